@@ -1197,8 +1197,10 @@ void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvo
             throw EFout("Uitlezen tvn-bestand: " + naam + "\n\n" + e.what());
         }
         // The numbers the window takes to their bounds on load, every door takes there, and says so.
-        for (const std::string& m : BegrensVelden(r))
+        for (const std::string& m : BegrensVelden(r)) {
             MeldingMetLijst(meldingen, "Uitlezen tvn-bestand: " + naam + "\n" + m, mtWarning, mbOK, 0);
+            plan->Aangepast += (plan->Aangepast.empty() ? "" : "\n") + m;
+        }
         plannen.push_back(std::move(plan));
         if (!onbekend.empty()) {
             std::string tekst = "Uitlezen tvn-bestand: " + naam + "\n";

@@ -223,6 +223,10 @@ struct TPlan {
     bool PdfMaken = false;
     std::string FactorenSetID;  // empty: no factor set applied
     RecFactorenReken FactorenReken;
+    // What reading the plan changed of its figures (items past a list's room left out, values
+    // held to their range), one line each as the reader told it: the report names them beside
+    // the figures.
+    std::string Aangepast;
 
     // A freed plan's memory is kept for the next one (model/kept_blocks.h).
     static void* operator new(std::size_t n);

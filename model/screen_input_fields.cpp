@@ -194,7 +194,7 @@ TABEL(TSchermInvoer,
     V(Param_Veen), V(Param_Pens), V(Param_MethOxi))
 
 // The plan's own fields first, then its screen input.
-TABEL(TPlan, V(PlanNaam), V(DmpNaam), V(PdfMaken), V(FactorenSetID), V(FactorenReken), V(Invoer))
+TABEL(TPlan, V(PlanNaam), V(DmpNaam), V(PdfMaken), V(FactorenSetID), V(FactorenReken), V(Invoer), V(Aangepast))
 
 #undef V
 #undef TABEL

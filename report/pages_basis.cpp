@@ -131,14 +131,16 @@ void TRapportPagina::TekenInhoud() {
         if (hist1) jaar(1, h && h->jnHistorie1());
         if (hist2) jaar(2, h && h->jnHistorie2());
     }
-    // What the figures reckon without: the inputs the edition does not count, as the run told
-    // them. The adviser hands over the report, not the log.
+    // What the figures reckon without or with changed: the inputs the edition does not count, as
+    // the run told them, and what reading the plan left out or held to its range. The adviser
+    // hands over the report, not the log.
     std::vector<std::string> aangepast;
     if (!G.NietMeegerekend.empty()) {
         std::string weg;
         for (const std::string& n : G.NietMeegerekend) weg += (weg.empty() ? "" : ", ") + n;
         aangepast.push_back("- In deze editie niet meegerekend: " + weg);
     }
+    for (const std::string& m : G.Aangepast) aangepast.push_back("- " + m);
     if (!aangepast.empty()) {
         TBlok& b = blokken.emplace_back(TBlok{"Niet of aangepast meegerekend", {}});
         // Lines to the frame's width, broken between words; past the last room, a count.

@@ -71,6 +71,9 @@ struct TRapportGegevens {
     TMeldingen* ListMsg = nullptr;
     // The inputs the edition leaves out of the calculation: the contents page names them.
     std::vector<std::string> NietMeegerekend;
+    // What reading the plan changed of its figures (lists past their room, values held to their
+    // range), as the reader told it: the contents page names it with the above.
+    std::vector<std::string> Aangepast;
     std::span<const TSignalering> SignInv, SignRes;
     std::span<const TScreening> Screen;
     std::int32_t nPagVoer0 = 0;  // pages of the feed section: AantalPaginasVoer over all parts

@@ -1,5 +1,6 @@
 #include "run/farm_year_run.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,17 @@ namespace tolvane {
 namespace {
 
 void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst); }
+
+// The lines of what reading a plan changed (TPlan::Aangepast), each headed with `kop`.
+std::vector<std::string> AangepastRegels(const std::string& tekst, const std::string& kop) {
+    std::vector<std::string> regels;
+    for (std::size_t begin = 0; begin < tekst.size();) {
+        const std::size_t eind = std::min(tekst.find('\n', begin), tekst.size());
+        regels.push_back(kop + tekst.substr(begin, eind - begin));
+        begin = eind + 1;
+    }
+    return regels;
+}
 
 // The fields that follow from others, from their sources; a stored one they contradict is told.
 // A feed content of 0 is raised to its column's minimum as the window's grid raises it, and told.
@@ -178,6 +190,7 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
     // 1. The edition: what it leaves out goes, and is said once for the plan.
     uit.Editie = ZetEditie(scherm, instelling, programma);
     uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
+    uit.Aangepast = AangepastRegels(instelling.Aangepast, "");
     if (!uit.NietMeegerekend.empty() && instelling.Rekenen)
         RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
     // Between the sheets the fields are derived without a word: the calculation tells it.
@@ -504,6 +517,17 @@ bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, c
 bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
                        TNavigatorRun& uit) {
     uit.Editie = instelling.Editie.value_or(VolleEditie(prog_qf));
+    uit.Aangepast.clear();
+    for (const bool prognose : {false, true}) {
+        const TPlan* set = nullptr;
+        for (const auto& plan : plannen)
+            if (plan->Invoer.IsJaarPrognose == prognose) set = plan.get();
+        if (set) {
+            const std::vector<std::string> regels =
+                AangepastRegels(set->Aangepast, prognose ? "prognose set: " : "actuele set: ");
+            uit.Aangepast.insert(uit.Aangepast.end(), regels.begin(), regels.end());
+        }
+    }
     if (instelling.SetsApart) return RekenSetsApart(plannen, reken, normen, instelling, uit);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
@@ -589,6 +613,7 @@ TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze,
     g.HistorieGegeven[0] = jaar.HistorieGegeven[0];
     g.HistorieGegeven[1] = jaar.HistorieGegeven[1];
     g.NietMeegerekend = jaar.NietMeegerekend;
+    g.Aangepast = jaar.Aangepast;
     return g;
 }
 
@@ -602,6 +627,7 @@ TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportag
     g.SchermInvoerAct = &nav.FSchermInvoerAct;
     g.RekenInvoerAct = nav.FRekenInvoerAct.get();
     g.RekenUitvoerAct = nav.FRekenUitvoerAct.get();
+    g.Aangepast = run.Aangepast;
     return g;
 }
 

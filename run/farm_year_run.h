@@ -53,6 +53,9 @@ struct TRunInstelling {
     TMeldingen* Meldingen = nullptr;
     // The name the edition's message is headed with ("Bedrijf 2023", a plan name).
     std::string Kop;
+    // What reading the plan changed of its figures, one line each (its TPlan::Aangepast): the
+    // report names it.
+    std::string Aangepast;
     // A door that tells the checks' findings in its own way (the window's warning); without it
     // they are one verdict in the messages (ControleerInvoer).
     std::function<void(const TSchermInvoer&, const std::string& bevindingen)> Afgekeurd;
@@ -166,6 +169,7 @@ struct TBedrijfsjaar {
     TScreeningLijst Screening;
     TDumpTeksten DumpTeksten;  // the dump's texts, as the screening read them
     std::vector<std::string> NietMeegerekend;  // what the edition left out
+    std::vector<std::string> Aangepast;        // what reading the plan changed of its figures
     TRelease Editie = rel_ontw;
     bool Omgezet = false;
     bool Goedgekeurd = false;  // converted and passed the checks
@@ -233,6 +237,7 @@ struct TNavigatorRun {
     bool Compleet = false;
     TNavigatorSet Act, Prog;       // run apart: each set's verdict
     bool SignalenMislukt = false;  // run apart: the prognosis set's signals raised
+    std::vector<std::string> Aangepast;  // what reading the sets changed of their figures, each named
 };
 // The sets of `plannen` (the last of each kind): true when both completed. A set that fails its
 // checks makes the document incomplete with the checks' messages.

@@ -228,8 +228,10 @@ int Rapport(int argc, char** argv) {
             try {
                 std::unique_ptr<TPlan> plan = plannen.Neem(jaren[n]);
                 TBedrijfsjaar jaar;
+                TRunInstelling instelling = RunInstelling(editie, plan->PlanNaam);
+                instelling.Aangepast = plan->Aangepast;
                 RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), plannen.HistorieVan(plan->Invoer, *normen),
-                                  reken, *normen, RunInstelling(editie, plan->PlanNaam), jaar);
+                                  reken, *normen, instelling, jaar);
                 ToonNieuweMeldingen(getoond);
                 if (!jaar.Compleet) throw EFout("de berekening is niet compleet");
                 if (!TekenRapporten(o, stam, nr, jaren.size(), plan->PlanNaam, rapport, keuze, [&] {

@@ -349,8 +349,9 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         Meld("BEDRIJF " + IntNaarTekst(plan.Invoer.Jaartal));
         TBedrijfsjaar jaar(nullptr);
         const THistorieBron historie = plannen.HistorieVan(plan.Invoer, normen);
-        RekenBedrijfsjaar(SchermVanPlan(std::move(eigen)), historie, reken, normen,
-                          RunInstelling(opties.Editie, plan.PlanNaam), jaar);
+        TRunInstelling instelling = RunInstelling(opties.Editie, plan.PlanNaam);
+        instelling.Aangepast = plan.Aangepast;
+        RekenBedrijfsjaar(SchermVanPlan(std::move(eigen)), historie, reken, normen, instelling, jaar);
         const TSchermInvoer& scherm = *jaar.Scherm;
         const bool compleet = jaar.Compleet;
         ToonNieuweMeldingen(getoond);
@@ -549,6 +550,7 @@ bool TekenRapportenVan(const TOpties& opties, const TRapportBestand& b, TNormen&
             const TOpgehoudenMeldingen houd;
             std::unique_ptr<TPlan> plan = plannen->Neem(p.Plan);
             instelling.Kop = plan->PlanNaam;
+            instelling.Aangepast = plan->Aangepast;
             RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), plannen->HistorieVan(plan->Invoer, normen),
                               reken, normen, instelling, jaar);
         } catch (const std::exception& e) {

@@ -304,6 +304,7 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
                 // The checks' findings and the run's failures are this plan's error.
                 TMeldingen runMeldingen;
                 TRunInstelling instelling = tool::RunInstelling(editie, plan->PlanNaam);
+                instelling.Aangepast = plan->Aangepast;
                 const std::size_t vooraf = Meldingenlijst()->size();
                 RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer),
                                   plannen->HistorieVan(plan->Invoer, normen), reken, normen, instelling, jaar);

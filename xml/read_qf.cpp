@@ -270,7 +270,7 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
     // The navigator block is the document's, read into both sets: what it holds is told once,
     // with the first.
     for (const std::string& m : BegrensVelden(inv))
-        if (i == 0 || m.find("(NAVIGATOR/") == std::string::npos) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
+        if (i == 0 || m.find("(NAVIGATOR/") == std::string::npos) MeldAangepast(l.Meldingen, l.Plan, m);
     QfStap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

@@ -116,12 +116,17 @@ void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const 
                     0);
 }
 
+void MeldAangepast(TMeldingen* meldingen, TPlan& plan, const std::string& tekst) {
+    MeldWaarschuwing(meldingen, plan.PlanNaam, tekst);
+    plan.Aangepast += (plan.Aangepast.empty() ? "" : "\n") + tekst;
+}
+
 int BinnenGrens(const TPlanLezing& l, const xml::LijstBasis& lijst, const Element& ouder, const char* tag, int max,
                 std::string_view soort) {
     const int aantal = lijst.Count();
     if (aantal <= max) return aantal;
-    MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
-                     ElementNaam(ouder, tag) + ": " + std::to_string(aantal - max) + " " + std::string(soort) +
+    MeldAangepast(l.Meldingen, l.Plan,
+                  ElementNaam(ouder, tag) + ": " + std::to_string(aantal - max) + " " + std::string(soort) +
                          " na de " + std::to_string(max) + "e niet meegenomen");
     return max;
 }
@@ -303,14 +308,14 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
             }
         } else if (ExtraAan(l)) {
             // A library reads none of them: said, never passed over in silence.
-            MeldWaarschuwing(meldingen, plan.PlanNaam,
-                             "EXTRA (aangepaste gewichten, pensfermentatie, methaanoxidatie) wordt in een "
+            MeldAangepast(meldingen, plan,
+                          "EXTRA (aangepaste gewichten, pensfermentatie, methaanoxidatie) wordt in een "
                              "rekenbibliotheek niet meegerekend");
         }
     }
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     // The numbers the window takes to their bounds on load, every door takes there, and says so.
-    for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
+    for (const std::string& m : BegrensVelden(inv)) MeldAangepast(meldingen, plan, m);
     Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

@@ -23,7 +23,7 @@ single Begrensd(const TPlanLezing& l, single w, const std::string& element) {
     if (uit > hi || std::isnan(uit)) uit = hi;
     if (uit < lo) uit = lo;
     if (!(uit == w) && r->Gelezen(l.Invoer, true))
-        MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, AangepastMelding(NaamVan(*r), w, uit));
+        MeldAangepast(l.Meldingen, l.Plan, AangepastMelding(NaamVan(*r), w, uit));
     return uit;
 }
 

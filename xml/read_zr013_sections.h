@@ -113,6 +113,9 @@ inline std::string FoutIn(std::string_view label) { return FoutIn(label, ""); }
 
 // A warning about plan `planNaam`: "Uitlezen XML: Waarschuwing bij bedrijf <plan>: " LF <tekst>.
 void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const std::string& tekst);
+// The same warning for a reading that changes a figure of the plan; the plan keeps it
+// (TPlan::Aangepast) for the report.
+void MeldAangepast(TMeldingen* meldingen, TPlan& plan, const std::string& tekst);
 
 // How many items of `lijst` (the children `tag` of `ouder`) a plan with room for `max` takes.
 // The items past it are not read: told once per list, naming it ("VRDAANLEG/Graskuil: 33

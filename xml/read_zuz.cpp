@@ -162,7 +162,7 @@ void LeesPlanZUZ(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage
     // For a ZUZ plan the completion converts the stall codes only.
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     // The numbers the window takes to their bounds on load, every door takes there, and says so.
-    for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
+    for (const std::string& m : BegrensVelden(inv)) MeldAangepast(meldingen, plan, m);
     ZuzStap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

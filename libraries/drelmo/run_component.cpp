@@ -257,6 +257,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         std::string oordeel;
         TRunInstelling instelling = BibliotheekInstelling(prog_vum, oordeel);
         instelling.Kop = eigen.PlanNaam;
+        instelling.Aangepast = eigen.Aangepast;
         instelling.DumpVariant = TDumpVariant::Drelmo;  // the output document's writer
         TTijdstip begin{};
         instelling.Klok = [&](TRunStap stap, int jaar, bool klaar) {
@@ -379,6 +380,7 @@ void TRunComponent::MaakPdfRapport() {
     g.LogoBedrijf = &FObjRapport->FImageBedrijf;  // the maker's logo in the company logo's place
     g.ListMsg = &FListMsg;
     g.NietMeegerekend = FJaar.NietMeegerekend;
+    g.Aangepast = FJaar.Aangepast;
     g.SignInv = FJaar.SignInv;
     g.SignRes = FJaar.SignRes;
     g.Screen = FJaar.Screening;

@@ -92,6 +92,7 @@ void TRunComponent::Reken(const std::string& aFilePath) {
         std::string oordeel;
         TRunInstelling instelling = BibliotheekInstelling(prog_zuz, oordeel);
         instelling.Kop = plan.PlanNaam;
+        instelling.Aangepast = plan.Aangepast;
         TKlok::time_point begin{};
         instelling.Klok = [&](TRunStap stap, int, bool klaar) {
             if (!klaar)
@@ -158,6 +159,7 @@ void TRunComponent::MaakPdfRapport() {
     g.Historie = FHistorie.get();
     g.ListMsg = &FListMsg;
     g.NietMeegerekend = FJaar.NietMeegerekend;
+    g.Aangepast = FJaar.Aangepast;
     g.SignInv = FJaar.SignInv;
     g.SignRes = FJaar.SignRes;
     g.nPagVoer0 = TRapportage::AantalPaginasVoer(FJaar.Invoer->RapportVoerLijsten(), 0);

@@ -492,6 +492,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     venster_.FModusInvoer = invoer_systeem;
     // The plan keeps its own name in the window: the key of its rows, the heading of its messages.
     venster_.FPlanNaam = plan.PlanNaam;
+    venster_.FAangepast = plan.Aangepast;
     if (venster_.Release() == qf_navigator) {
         // The pair at this position: both sets into the navigator, calculated and shown.
         const TPlan* paar[2] = {&plan, huidig_ + 1 < plannen_.size() ? plannen_[huidig_ + 1].get() : nullptr};

@@ -267,6 +267,7 @@ void TFrmMonteCarlo::VerwerkSets(std::size_t nr, const std::string& bedrijf, TSi
         plan.Invoer.Bestand_Naam = naam;
         // Each set's rows are keyed by its own file.
         venster_.FPlanNaam = fs::path(naam).stem().string();
+        venster_.FAangepast = plan.Aangepast;
         commandos_.BestandNaarScherm(plan.Invoer);
         // Judged by the calculation's own input checks, as the batch judges a plan from a file.
         bool compleet = false;

@@ -159,6 +159,7 @@ void TBestandCommandos::NieuwBestand() {
     NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
     venster_.FBestandNaam.clear();
     venster_.FPlanNaam.clear();
+    venster_.FAangepast.clear();
     ZetTitelBestand("");
     historie_->InitHistorie(1);
     historie_->InitHistorie(2);
@@ -354,11 +355,13 @@ void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
         const TPlan* prog = nullptr;
         for (const auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();
         venster_.FPlanNaam = (act ? act : prog ? prog : plannen.front().get())->PlanNaam;
+        venster_.FAangepast.clear();
         NavigatorNaarScherm(act, prog);
         return;
     }
     // A native file's plan is named after the file, as the main job names it.
     venster_.FPlanNaam = plannen.front()->PlanNaam;
+    venster_.FAangepast = plannen.front()->Aangepast;
     BestandNaarScherm(plannen.front()->Invoer);
     venster_.FIsOpgeslagen = true;
     voorstel_.clear();
@@ -520,6 +523,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
             std::string laatste;
             for (auto& p : plannen) zetKop(*p, laatste = naamVan(*p));
             venster_.FPlanNaam = act->PlanNaam;
+            venster_.FAangepast.clear();
             navigator_->Nav.SetSchermInvoerAct(act->Invoer);
             navigator_->Nav.SetSchermInvoerProg(prog->Invoer);
             BerekenNavigator();
@@ -537,6 +541,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
             zetKop(*actueel, naam);
             document_ = std::make_unique<TSchermInvoer>(actueel->Invoer);
             venster_.FPlanNaam = actueel->PlanNaam;
+            venster_.FAangepast = actueel->Aangepast;
             BestandNaarScherm(actueel->Invoer);
             // The years the document holds, after the loading (which clears the window's years)
             // and before the window's calculation, which runs them with the plan: each judged as

@@ -131,6 +131,7 @@ TRunInstelling RunInstellingVanVenster(const THoofdvenster& venster, TMeldingen&
         ToonMelding(bevindingen, mtWarning, mbOK);
     };
     instelling.Meldingen = &meldingen;
+    instelling.Aangepast = venster.FAangepast;
     // A batch logs its years under their headings, as the main job does; the window shows none.
     instelling.Koppen = Verwerkingsmodus() != modus_interactief;
     return instelling;

@@ -31,6 +31,7 @@ TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TBedrijfsja
     Vul(normen, jaar.Jaren());
     g_.HistorieGegeven[0] = jaar.HistorieGegeven[0];
     g_.HistorieGegeven[1] = jaar.HistorieGegeven[1];
+    g_.Aangepast = jaar.Aangepast;
 }
 
 TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TNavigatorRun& run, const TRapportage& keuze,

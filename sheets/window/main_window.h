@@ -197,6 +197,9 @@ public:
     // The name of the plan the window holds (a document's plan, else its file's name): the key of
     // its dump rows at every door. Empty: the file's name.
     std::string FPlanNaam;
+    // What reading the plan the window holds changed of its figures (TPlan::Aangepast): its
+    // report names it, as every door's does.
+    std::string FAangepast;
     bool FIsCheckMest = false, FIsCheckScheiden = false;
     // The resulting energy use of each carrier, from its supply, other branches and own production.
     void EnergieChange();

@@ -249,6 +249,29 @@ TEST_F(Drelmo, VoorbeeldenAlsHetHoofdprogramma) {
 // All reports: the short overview and the complete report as <prefix><plan>_rap1.pdf and
 // _rap2.pdf, A4, titled, of the pages their choices count; a report that cannot be written gives
 // code 45 and stops the reports after it.
+// The report names what reading the document changed of its figures (14 hours of limited
+// grazing, at most 10), as every door's does.
+TEST_F(Drelmo, RapportNoemtWatHetLezenAanpaste) {
+    const fs::path map = Map("aangepast");
+    std::string zand = Voorbeeld("zandhoeve_melkvee_zand_beweiden");
+    const std::string uren = "<dagen>160</dagen>\n          <uren>8</uren>";
+    ASSERT_NE(zand.find(uren), std::string::npos);
+    zand.replace(zand.find(uren), uren.size(), "<dagen>160</dagen>\n          <uren>14</uren>");
+    const TUitkomst u = Reken(zand, map.string());
+    ASSERT_EQ(u.Resultaat, 0) << u.Uit.substr(0, 300);
+    const fs::path pdf = map / "Zandhoeve 2025_rap2.pdf";
+    ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
+    std::string tekst;
+    if (FILE* p = popen(("pdftotext -f 2 -l 2 \"" + pdf.string() + "\" - 2>/dev/null").c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) tekst += buf;
+        pclose(p);
+    }
+    if (tekst.empty()) GTEST_SKIP() << "pdftotext ontbreekt";
+    EXPECT_NE(tekst.find("Niet of aangepast meegerekend"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("(BEDRIJF/Systeem/weidmk_b/uren): waarde 14.0 aangepast"), std::string::npos) << tekst;
+}
+
 TEST_F(Drelmo, AlleRapportenAlsTweePdfs) {
     const fs::path map = Map("rapporten");
     const std::string veen = Voorbeeld("veenhoeve_jongvee_veen_schapen");

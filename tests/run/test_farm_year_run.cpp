@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -172,30 +174,31 @@ TEST(EenRunPlan, HeelGegevenPlanWordtOpZijnPlekDoorgerekend) {
     EXPECT_NE(volgende.get(), plek);
 }
 
-// The inputs an edition does not count stand on the report's contents page, as the run told
-// them: the adviser hands over the report, not the log. The clay farm with its methane
-// oxidation of 40 %, run as the external edition.
-TEST(EenRunRapport, WatDeEditieNietMeerekentStaatInHetRapport) {
+namespace {
+
+// The contents page (page 2, as the recording canvas records it) of an example farm whose
+// document text `wijzig` changes, read and run as a door does: as `editie`, with what reading
+// changed of its figures.
+std::string InhoudsPagina(const char* document, const std::function<void(std::string&)>& wijzig,
+                          std::optional<TRelease> editie) {
     const test::TMapVoorTest map;
-    std::ifstream in(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml", std::ios::binary);
-    std::string klei((std::istreambuf_iterator<char>(in)), {});
-    const std::string oxidatie = "<OxidatieSpec>\n        <jnspec>false</jnspec>\n        <pcoxidatie>0</pcoxidatie>";
-    ASSERT_NE(klei.find(oxidatie), std::string::npos);
-    klei.replace(klei.find(oxidatie), oxidatie.size(),
-                 "<OxidatieSpec>\n        <jnspec>true</jnspec>\n        <pcoxidatie>40</pcoxidatie>");
-    map.Schrijf("klei.xml", klei);
+    std::ifstream in(std::string(TOLVANE_EXAMPLES) + "/" + document, std::ios::binary);
+    std::string tekst((std::istreambuf_iterator<char>(in)), {});
+    wijzig(tekst);
+    map.Schrijf("plan.xml", tekst);
     TMeldingen meldingen;
     TRapportage keuze;
-    TPlanLijst plannen = LeesPlannen((map / "klei.xml").string(), Normen(), prog_vum, &meldingen, &keuze);
-    ASSERT_FALSE(plannen.empty());
+    TPlanLijst plannen = LeesPlannen((map / "plan.xml").string(), Normen(), prog_vum, &meldingen, &keuze);
+    EXPECT_FALSE(plannen.empty());
+    if (plannen.empty()) return {};
     TReken reken;
     TRunInstelling instelling;
     instelling.Meldingen = &meldingen;
-    instelling.Editie = vum_extern;
+    instelling.Editie = editie;
+    instelling.Aangepast = plannen.front()->Aangepast;
     TBedrijfsjaar jaar(nullptr);
     RekenBedrijfsjaar(SchermVanPlan(std::move(plannen.front())), {}, reken, Normen(), instelling, jaar);
-    ASSERT_TRUE(jaar.Compleet);
-    ASSERT_FALSE(jaar.NietMeegerekend.empty());
+    EXPECT_TRUE(jaar.Compleet);
     TObjRapport rapport;
     TRapportGegevens g = RapportGegevens(rapport, keuze, jaar, Normen(), "test", &meldingen);
     g.Rapportage = &keuze;
@@ -203,9 +206,68 @@ TEST(EenRunRapport, WatDeEditieNietMeerekentStaatInHetRapport) {
     canvas.BeginDocument("rapport");
     rapport.PrintRapport(g, canvas, 2);
     canvas.EindDocument();
-    EXPECT_NE(canvas.Opname().find("\"Niet of aangepast meegerekend\""), std::string::npos);
-    EXPECT_NE(canvas.Opname().find("\"- In deze editie niet meegerekend: methaanoxidatie"), std::string::npos)
-        << canvas.Opname();
+    return canvas.Opname();
+}
+
+// Replaces the one `oud` of a document text by `nieuw`.
+void Vervang(std::string& tekst, const std::string& oud, const std::string& nieuw) {
+    const std::size_t plek = tekst.find(oud);
+    ASSERT_NE(plek, std::string::npos) << oud;
+    tekst.replace(plek, oud.size(), nieuw);
+}
+
+}  // namespace
+
+// The inputs an edition does not count stand on the report's contents page, as the run told
+// them: the adviser hands over the report, not the log. The clay farm with its methane
+// oxidation of 40 %, run as the external edition.
+TEST(EenRunRapport, WatDeEditieNietMeerekentStaatInHetRapport) {
+    const std::string pagina = InhoudsPagina(
+        "kleihoeve_melkvee_klei_zonder_beweiden.xml",
+        [](std::string& klei) {
+            Vervang(klei, "<OxidatieSpec>\n        <jnspec>false</jnspec>\n        <pcoxidatie>0</pcoxidatie>",
+                    "<OxidatieSpec>\n        <jnspec>true</jnspec>\n        <pcoxidatie>40</pcoxidatie>");
+        },
+        vum_extern);
+    EXPECT_NE(pagina.find("\"Niet of aangepast meegerekend\""), std::string::npos);
+    EXPECT_NE(pagina.find("\"- In deze editie niet meegerekend: methaanoxidatie"), std::string::npos) << pagina;
+}
+
+// What reading the plan changed of its figures stands there too: the lots past a list's room
+// that its laid-in total leaves out, a value held to its range. Without a change the block is
+// not there.
+TEST(EenRunRapport, WatHetLezenAanpasteStaatInHetRapport) {
+    const struct {
+        const char* naam;
+        std::function<void(std::string&)> wijzig;
+        const char* regel;  // the line of the block; none: no block
+    } gevallen[] = {
+        {"73 partijen graskuil",
+         [](std::string& zand) {
+             const std::size_t begin = zand.find("<Graskuil>", zand.find("<VRDAANLEG>"));
+             const std::size_t eind = zand.find("</Graskuil>", begin) + std::string("</Graskuil>").size();
+             ASSERT_NE(begin, std::string::npos);
+             std::string meer;
+             for (int i = 0; i < 69; ++i) meer += "\n      " + zand.substr(begin, eind - begin);
+             zand.insert(eind, meer);
+         },
+         "\"- VRDAANLEG/Graskuil: 33 partijen na de 40e niet meegenomen\""},
+        {"14 uren beperkt weiden",
+         [](std::string& zand) {
+             Vervang(zand, "<dagen>160</dagen>\n          <uren>8</uren>", "<dagen>160</dagen>\n          <uren>14</uren>");
+         },
+         "\"- Beweiding / Koeien: weiden beperkt / Uren per dag (BEDRIJF/Systeem/weidmk_b/uren): waarde 14.0 "
+         "aangepast\""},
+        {"zoals het is", [](std::string&) {}, nullptr},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const std::string pagina = InhoudsPagina("zandhoeve_melkvee_zand_beweiden.xml", geval.wijzig, std::nullopt);
+        EXPECT_EQ(pagina.find("\"Niet of aangepast meegerekend\"") != std::string::npos, geval.regel != nullptr);
+        if (geval.regel) {
+            EXPECT_NE(pagina.find(geval.regel), std::string::npos) << pagina;
+        }
+    }
 }
 
 // The key of a plan's rows is its whole name in capitals: a point or a slash is part of a farm's

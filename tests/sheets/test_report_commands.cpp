@@ -197,6 +197,32 @@ TEST_F(RapportCommandos, NavigatorRapportOverBeideSetsVanDertienPaginas) {
     EXPECT_FALSE(commandos->MaakDocument(false, true));
 }
 
+// The window's report names what reading the document it opened changed of its figures, as
+// every door's does (14 hours of limited grazing, at most 10); a new plan has none.
+TEST_F(RapportCommandos, RapportNoemtWatHetLezenAanpaste) {
+    Maak("vum_intern");
+    IBestandDialogen geenBestandDialogen;
+    TBestandCommandos bestanden(*venster, Normen(), geenBestandDialogen);
+    std::string tekst = test::Lees(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
+    const std::string uren = "<dagen>160</dagen>\n          <uren>8</uren>";
+    ASSERT_NE(tekst.find(uren), std::string::npos);
+    tekst.replace(tekst.find(uren), uren.size(), "<dagen>160</dagen>\n          <uren>14</uren>");
+    const std::string xml = map / "zand.xml";
+    test::Schrijf(xml, tekst);
+    venster->FVersie6 = 202505;
+    bestanden.LeesXmlInvoer(xml, false);
+    venster->FSheetOk.fill(true);
+    venster->FSheetOvgOk = venster->FSheetIntOk = venster->FSheetAkkOk = true;
+    ASSERT_TRUE(venster->BerekenResultaat());
+    std::unique_ptr<TRapportDocument> doc = commandos->MaakDocument(true, false);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->Gegevens().Aangepast.size(), 1u);
+    EXPECT_NE(doc->Gegevens().Aangepast[0].find("weidmk_b/uren): waarde 14.0 aangepast naar maximum 10.0"),
+              std::string::npos);
+    bestanden.NieuwBestand();
+    EXPECT_TRUE(venster->FAangepast.empty());
+}
+
 TEST_F(RapportCommandos, VoorbeeldVraagtRapportkeuzeEnPrintVanuitVoorbeeldNietOpnieuw) {
     Maak("vum_extern");
     Laad("zandhoeve_melkvee_zand_beweiden.xml");

@@ -137,4 +137,43 @@ TEST(RapportDeuren, EenBeschadigdeLettertypecacheWordtGezegdMetHetHerstel) {
     EXPECT_TRUE(fs::exists(pdf));
 }
 
+// What reading a plan changed of its figures stands in the PDF beside them, at both doors: the
+// sand farm with 73 lots of grass silage laid in (33 past the room of 40) and 14 hours of
+// limited grazing (at most 10).
+TEST(RapportDeuren, WatHetLezenAanpasteStaatInHetRapport) {
+    TijdelijkeMap map;
+    std::string tekst = Lees(kZandRapportDeur);
+    const std::size_t begin = tekst.find("<Graskuil>", tekst.find("<VRDAANLEG>"));
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t eind = tekst.find("</Graskuil>", begin) + std::string("</Graskuil>").size();
+    const std::string partij = "\n      " + tekst.substr(begin, eind - begin);
+    std::string meer;
+    for (int i = 0; i < 69; ++i) meer += partij;
+    tekst.insert(eind, meer);
+    const std::string uren = "<dagen>160</dagen>\n          <uren>8</uren>";
+    ASSERT_NE(tekst.find(uren), std::string::npos);
+    tekst.replace(tekst.find(uren), uren.size(), "<dagen>160</dagen>\n          <uren>14</uren>");
+    std::ofstream(map / "zand.xml") << tekst;
+    const auto pagina2 = [](const fs::path& pdf) {
+        return Voer("pdftotext -f 2 -l 2 " + TussenAanhalingstekens(pdf) + " -").Tekst;
+    };
+    const auto heeftDeMeldingen = [](const std::string& inhoud) {
+        EXPECT_NE(inhoud.find("Niet of aangepast meegerekend"), std::string::npos) << inhoud;
+        EXPECT_NE(inhoud.find("- VRDAANLEG/Graskuil: 33 partijen na de 40e niet meegenomen"), std::string::npos)
+            << inhoud;
+        EXPECT_NE(inhoud.find("(BEDRIJF/Systeem/weidmk_b/uren): waarde 14.0 aangepast"), std::string::npos) << inhoud;
+    };
+    const Uitvoer reken = Voer(kLsanRapportDeur + kReken + " --rapport --uit " + TussenAanhalingstekens(map / "uit") +
+                               " " + TussenAanhalingstekens(map / "zand.xml"));
+    ASSERT_EQ(reken.Code, 0) << reken.Tekst;
+    int pdfs = 0;
+    for (const auto& e : fs::directory_iterator(map / "uit"))
+        if (e.path().extension() == ".pdf") ++pdfs, heeftDeMeldingen(pagina2(e.path()));
+    EXPECT_EQ(pdfs, 1);
+    const Uitvoer tool = Voer(kLsanRapportDeur + kTool + " rapport " + TussenAanhalingstekens(map / "zand.xml") +
+                              " --pdf " + TussenAanhalingstekens(map / "r.pdf"));
+    ASSERT_EQ(tool.Code, 0) << tool.Tekst;
+    heeftDeMeldingen(pagina2(map / "r.pdf"));
+}
+
 }  // namespace

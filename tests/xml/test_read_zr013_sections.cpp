@@ -470,6 +470,10 @@ TEST(Zr013Voorraden, PartijenNaDeGrensWordenGemeld) {
     ZetModus(modus_interactief);
     ASSERT_EQ(fout, "");
     EXPECT_EQ(l.Meldingen, verwacht);
+    // The plan keeps each, without the log's heading, for the report beside its figures.
+    std::string bewaard;
+    for (const std::string& m : verwacht) bewaard += (bewaard.empty() ? "" : "\n") + m.substr(m.find('\n') + 1);
+    EXPECT_EQ(l.Plannen.front()->Aangepast, bewaard);
     // The limit stays: the last item a list has room for is the one read there.
     const TSchermInvoer& inv = l.Invoer();
     EXPECT_EQ(inv.Stallen[8].StalCod, "HA1_8");
