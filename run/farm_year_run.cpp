@@ -46,12 +46,17 @@ std::vector<std::string> AangepastRegels(const std::string& tekst, const std::st
 }
 
 // The fields that follow from others, from their sources; a stored one they contradict is told.
-// A feed content of 0 is raised to its column's minimum as the window's grid raises it, and told.
-void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst) {
+// A feed content of 0 is raised to its column's minimum as the window's grid raises it, and told;
+// a value it changes is the report's too (`aangepast`), as what reading changed is.
+void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst,
+            std::vector<std::string>* aangepast = nullptr) {
     const std::string melding = AfgeleidMelding(kop, LeidVeldenAf(scherm));
     // A notice: the run goes on with the derived value.
     if (!melding.empty()) MeldingMetLijst(lijst, melding, mtInformation);
-    for (const std::string& m : VerhoogVoerNullen(scherm)) RunMeld(lijst, m);
+    for (const std::string& m : VerhoogVoerNullen(scherm)) {
+        RunMeld(lijst, m);
+        if (aangepast) aangepast->push_back(m);
+    }
 }
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's: release
@@ -195,7 +200,7 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
         RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
     // Between the sheets the fields are derived without a word: the calculation tells it.
     if (instelling.Rekenen)
-        LeidAf(scherm, instelling.Kop, lijst);
+        LeidAf(scherm, instelling.Kop, lijst, &uit.Aangepast);
     else
         LeidVeldenAf(scherm), VerhoogVoerNullen(scherm);
     // 2-4. Conversion, checks, calculation; the step that fails is kept for the doors' codes.

@@ -208,8 +208,12 @@ int Plannen(int argc, char** argv) {
         std::printf("# plan %zu\n", i + 1);
         const tolvane::TVeldLijst velden = tolvane::VeldenVan(*plannen[i]);
         for (std::size_t v = 0; v < velden.size(); ++v)
-            if (alle || velden[v].Waarde != standaard[v].Waarde)
-                std::printf("%s=%s\n", velden[v].Naam.c_str(), velden[v].Waarde.c_str());
+            if (alle || velden[v].Waarde != standaard[v].Waarde) {
+                // One line a field: a text of several lines keeps its breaks as "\n".
+                std::string waarde;
+                for (const char c : velden[v].Waarde) waarde += c == '\n' ? std::string("\\n") : std::string(1, c);
+                std::printf("%s=%s\n", velden[v].Naam.c_str(), waarde.c_str());
+            }
     }
     std::printf("# rapportkeuze %d\n", rapportage.RapportKeuzeNr());
     return plannen.empty() ? 1 : 0;

@@ -258,6 +258,9 @@ TEST(EenRunRapport, WatHetLezenAanpasteStaatInHetRapport) {
          },
          "\"- Beweiding / Koeien: weiden beperkt / Uren per dag (BEDRIJF/Systeem/weidmk_b/uren): waarde 14.0 "
          "aangepast\""},
+        {"RE 0 op een partij graskuil",
+         [](std::string& zand) { Vervang(zand, "<re>168</re>", "<re>0</re>"); },
+         "RE-waarde 0 aangepast naar minimum"},
         {"zoals het is", [](std::string&) {}, nullptr},
     };
     for (const auto& geval : gevallen) {
@@ -270,8 +273,6 @@ TEST(EenRunRapport, WatHetLezenAanpasteStaatInHetRapport) {
     }
 }
 
-// The key of a plan's rows is its whole name in capitals: a point or a slash is part of a farm's
-// name; a plan without a visible name takes its file's.
 // Generated farms whose soil cycle did not close: grain grown on grassland, arable crops after
 // maize, catch crops, a history year held as a document of its own, none with arable land of its
 // own. Every plan of each, its history years included, closes both cycles to the printed hundredth.
@@ -307,6 +308,8 @@ TEST(EenRunKringloop, GegenereerdeBoerderijenSluitenOpDeHonderdste) {
     EXPECT_GE(plannen, 5);  // 1032's history years too
 }
 
+// The key of a plan's rows is its whole name in capitals: a point or a slash is part of a farm's
+// name; a plan without a visible name takes its file's.
 TEST(DumpSleutel, DeHeleNaamVanHetPlan) {
     const struct {
         const char* plan;

@@ -441,6 +441,31 @@ TEST(TolvaneReken, WritesTheSignalListBesideItsDocuments) {
     EXPECT_EQ(niets.Tekst.find("Signaleringen zijn opgeslagen"), std::string::npos) << niets.Tekst;
 }
 
+// The plans' listing gives one line a field: what reading changed of a plan's figures, one
+// message a line in the plan, keeps its breaks as "\n".
+TEST(TolvaneTool, PlannenGeeftEenRegelPerVeld) {
+    TijdelijkeMap map;
+    std::string zand = Lees(kZandhoeve);
+    const std::size_t uren = zand.find("<uren>8</uren>");
+    ASSERT_NE(uren, std::string::npos);
+    zand.replace(uren, 14, "<uren>14</uren>");
+    const std::size_t begin = zand.find("<Graskuil>", zand.find("<VRDAANLEG>"));
+    const std::size_t eind = zand.find("</Graskuil>", begin) + std::string("</Graskuil>").size();
+    ASSERT_NE(begin, std::string::npos);
+    std::string meer;
+    for (int i = 0; i < 45; ++i) meer += zand.substr(begin, eind - begin);
+    zand.insert(eind, meer);
+    const fs::path doc = map / "zand.xml";
+    std::ofstream(doc) << zand;
+    const Uitvoer u = Voer(kTool + " plannen " + doc.string() + " 2>/dev/null");
+    ASSERT_EQ(u.Code, 0) << u.Tekst;
+    const std::size_t regel = u.Tekst.find("\nAangepast=");
+    ASSERT_NE(regel, std::string::npos) << u.Tekst;
+    const std::string aangepast = u.Tekst.substr(regel + 1, u.Tekst.find('\n', regel + 1) - regel - 1);
+    EXPECT_NE(aangepast.find("uren"), std::string::npos) << aangepast;
+    EXPECT_NE(aangepast.find("\\nVRDAANLEG/Graskuil: "), std::string::npos) << aangepast;
+}
+
 // On the terminal a year's heading stands above that year's messages only: a farm without
 // messages prints none, and no heading stands alone above the next plan or heading.
 TEST(TolvaneReken, AYearsHeadingStandsAboveItsMessagesOnly) {
