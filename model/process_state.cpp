@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,7 +61,21 @@ void RuimTijdelijkeOp() {
         if (k->stand.load() == 2) ::unlink(k->pad);
 }
 
+// The child drawing a report for this process (InEigenProces), 0 when none: a run stopped or
+// crashing stops it first, so that no temporary of the child's stays behind it.
+std::atomic<pid_t> werkKind{0};
+
+void StopWerkKind() {
+    const pid_t kind = werkKind.exchange(0);
+    if (kind <= 0) return;
+    // Its own handler removes its temporaries before it goes.
+    ::kill(kind, SIGTERM);
+    while (::waitpid(kind, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
 extern "C" void RuimOpEnStop(int signaal) {
+    StopWerkKind();
     RuimTijdelijkeOp();
     ::signal(signaal, SIG_DFL);
     ::raise(signaal);
@@ -91,6 +106,7 @@ void SchrijfAlles(int fd, const char* tekst, std::size_t n) {
 // before (the address checker's report, or the system's end of the process).
 extern "C" void RuimOpNaFout(int signaal, siginfo_t* info, void*) {
     const int fout = errno;
+    StopWerkKind();
     RuimTijdelijkeOp();
     if (const std::size_t n = afbreekLengte.load(); n > 0) {
         SchrijfAlles(2, "\n", 1);
@@ -169,6 +185,7 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
     int pijp[2];
     if (::pipe2(pijp, O_CLOEXEC) != 0) throw std::bad_alloc();
     std::fflush(nullptr);
+    const pid_t ouder = ::getpid();
     const pid_t kind = ::fork();
     if (kind < 0) {
         ::close(pijp[0]);
@@ -176,6 +193,10 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
         throw std::bad_alloc();
     }
     if (kind == 0) {
+        werkKind.store(0);
+        // A parent that is killed outright cannot stop it: the child then stops by itself.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != ouder) ::_exit(1);
         ::close(pijp[0]);
         // What went wrong, back to the parent: 'G' memory, 'F' and a text.
         int code = 1;
@@ -195,6 +216,7 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
         std::fflush(nullptr);
         ::_exit(code);
     }
+    werkKind.store(kind);
     ::close(pijp[1]);
     std::string fout;
     char blok[512];
@@ -208,6 +230,7 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
     int status = 0;
     while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
     }
+    werkKind.store(0);
     if (!WIFEXITED(status)) return std::nullopt;
     if (fout.empty()) return WEXITSTATUS(status) == 0;
     if (fout[0] == 'G') throw std::bad_alloc();
