@@ -243,12 +243,16 @@ std::string TvnNaam(const TPlan& eerste, const std::string& map, TBestandsnamen&
 }
 
 // Saves the plans in `plannen` as the native file `uit` and empties the list; a failure is a
-// line and fails the run.
-void BewaarTvn(TPlanLijst& plannen, const std::string& uit, bool& allesGoed) {
+// line and fails the run. A history year's file is told with its year ("bewaard historiejaar
+// 2023: ..."), so that "bewaard: " names only the files a document's current years went into.
+void BewaarTvn(TPlanLijst& plannen, const std::string& uit, bool& allesGoed, int historiejaar = 0) {
     try {
         if (!uit.empty()) {
             SchrijfInvoerBestand(uit, plannen);
-            std::printf("bewaard: %s\n", uit.c_str());
+            if (historiejaar != 0)
+                std::printf("bewaard historiejaar %d: %s\n", historiejaar, uit.c_str());
+            else
+                std::printf("bewaard: %s\n", uit.c_str());
         }
     } catch (const EFout& e) {
         std::printf("niet bewaard: %s\n", e.what());
@@ -287,7 +291,7 @@ std::string BewaarGenoemdJaar(const std::string& genoemd, const std::string& bes
     jaar.front()->Invoer.FileHistorie1.clear();
     jaar.front()->Invoer.FileHistorie2.clear();
     const std::string uit = TvnNaam(*jaar.front(), map, namen, log, allesGoed);
-    BewaarTvn(jaar, uit, allesGoed);
+    BewaarTvn(jaar, uit, allesGoed, jaartal);
     return uit.empty() ? genoemd : fs::path(uit).filename().string();
 }
 
@@ -368,8 +372,10 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
                         genoemd = BewaarGenoemdJaar(genoemd, bestand, plan->Invoer.Jaartal - nr, tvnMap, tvnNamen, *normen,
                                                     log, allesGoed);
                 }
+            const int nr = plan->Invoer.HistorieNr;
+            const int historiejaar = nr == 1 || nr == 2 ? plan->Invoer.Jaartal : 0;
             bewaren.push_back(std::move(plan));
-            BewaarTvn(bewaren, uit, allesGoed);
+            BewaarTvn(bewaren, uit, allesGoed, historiejaar);
         }
         if (navigator && alleBewaarbaar && !bewaren.empty()) {
             // Named after the actual set, which the navigator reads first.
