@@ -603,8 +603,6 @@ struct TBekend {
 };
 
 // The issues the rows below wait on, by their subject.
-constexpr const char* kBestanden =
-    "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
 constexpr const char* kWaarden =
     "Every value a farm can hold, and only those: contents of 0, the older schemas, attributes, and a check that refuses what "
     "the run refuses";
@@ -626,10 +624,6 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "saved under a name of the user's own, the plan is that file's, as opening it names it"},
     // --- waiting on other issues, by their subject ------------------------------------------------
-    {"tvn", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b", "dmp\\d naaminv|uitvoer PLAN/DUMPFILES_JAAR\\d/Dmp\\d/naaminv",
-     kBestanden,
-     "history years of a name every year shares, saved as native files \"_2\", \"_3\": the saved farm keys their dump "
-     "rows by those files' names, the main job by the name and the year"},
     {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
      "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
     {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,

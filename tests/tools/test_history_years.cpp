@@ -168,9 +168,9 @@ TEST(TolvaneRekenHistorie, NaamGevallenKrijgenElkJaarEenEigenBestand) {
         std::vector<std::string> tvn;  // the files of 2025, 2024 and 2023
     } gevallen[] = {
         {"een naam voor elk jaar", {"Biohoeve De Eik", "Biohoeve De Eik", "Biohoeve De Eik"},
-         {"Biohoeve De Eik.tvn", "Biohoeve De Eik_2.tvn", "Biohoeve De Eik_3.tvn"}},
+         {"Biohoeve De Eik.tvn", "Biohoeve De Eik 2024.tvn", "Biohoeve De Eik 2023.tvn"}},
         {"langer dan 50 tekens", {lang + " 2025", lang + " 2024", lang + " 2023"},
-         {lang.substr(0, 50) + ".tvn", lang.substr(0, 50) + "_2.tvn", lang.substr(0, 50) + "_3.tvn"}},
+         {lang.substr(0, 50) + ".tvn", lang.substr(0, 50) + " 2024.tvn", lang.substr(0, 50) + " 2023.tvn"}},
         {"verschil voor de slash", {"Mts. Jansen/de Vries 2025", "Fam. Bakker/de Vries 2024", "Mts. Jansen/de Vries 2023"},
          {"Mts. Jansen%2Fde Vries 2025.tvn", "Fam. Bakker%2Fde Vries 2024.tvn", "Mts. Jansen%2Fde Vries 2023.tvn"}},
         {"buiten de codetabel", {verre + "2025", verre + "2024", verre + "2023"},
@@ -211,6 +211,8 @@ TEST(TolvaneRekenHistorie, NaamGevallenKrijgenElkJaarEenEigenBestand) {
             EXPECT_EQ(b.Code, 0);
             EXPECT_EQ(b.Jaren, doc.Jaren);
             EXPECT_EQ(b.BeginVoorraad, doc.BeginVoorraad);
+            // The history years' dump rows keyed as the document's (the current year's is the file's).
+            EXPECT_EQ(b.Sleutels.substr(b.Sleutels.find(';', 8)), doc.Sleutels.substr(doc.Sleutels.find(';', 8)));
         }
     }
 }
