@@ -184,19 +184,23 @@ struct TControle {
     std::map<std::string, bool> Goed;
     std::map<std::string, std::string> Bestand;
 };
-TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const fs::path& tvn) {
+TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const fs::path& tvn,
+                   bool beideSets = false) {
     std::string opdracht = Aanhalen(TOLVANE_CHECK) + " --tvn " + Aanhalen(tvn);
     for (const TBoerderij* f : farms) opdracht += " " + Aanhalen(docs / f->Bestand());
     const fs::path log = tvn.string() + ".log";
     Voer(opdracht + " > " + Aanhalen(log) + " 2>&1");
     TControle c;
-    // The current year is the document's first plan: its verdict and file come first.
+    // The current year is the document's first plan: its verdict and file come first. A
+    // navigator document's two sets are both its current year: GOED only when both are.
     std::string huidig;
     for (const std::string& r : deurtest::Regels(Lees(log))) {
         if (r.rfind("== ", 0) == 0)
             huidig = fs::path(r.substr(3)).stem().string();
         else if ((r == "GOED" || r == "ONGELDIG") && !huidig.empty() && !c.Goed.count(huidig))
             c.Goed[huidig] = r == "GOED";
+        else if (r == "ONGELDIG" && beideSets && !huidig.empty())
+            c.Goed[huidig] = false;
         else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty() && !c.Bestand.count(huidig))
             c.Bestand[huidig] = fs::path(r.substr(9)).filename().string();
     }
@@ -544,7 +548,7 @@ void EigenschappenPerBoerderij(const fs::path& docs, const fs::path& map, const 
                                const TAntwoord& hoofd, const std::string& naam, TFamilie familie,
                                const std::map<std::string, std::string>& meldingen, std::vector<TGevonden>& gevonden,
                                std::set<std::tuple<std::string, std::string, std::uint64_t>>& gelopen) {
-    const TControle c = Controle(docs, alle, map / ("tvn_" + naam));
+    const TControle c = Controle(docs, alle, map / ("tvn_" + naam), familie == TFamilie::navigator);
     std::vector<const TBoerderij*> bewaard;
     for (const TBoerderij* f : alle) {
         const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
