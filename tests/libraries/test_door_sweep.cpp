@@ -632,9 +632,9 @@ constexpr TBekend kBekendeVerschillen[] = {
      "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
     {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
      "the other grazers retain less N and P2O5 than nothing: more excreted than eaten"},
-    {"eigenschap|reken", ".*", ".*", "\\bscheiden", "goed-compleet|niet compleet", kWaarden,
-     "the check passes a manure separation (an efficiency past 100 % or below 0) or a negative slurry balance that the run "
-     "refuses",
+    {"reken", ".*", ".*", "\\bscheiden", "niet compleet", kWaarden,
+     "a generated manure separation the run refuses as an impossible result (the check refuses it too): a farm the "
+     "generator should not write",
      true},
     // --- found by the sweep, in no issue yet ------------------------------------------------------
     {"venster|batch|saltek|opslaanals|batch-natief", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
