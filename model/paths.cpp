@@ -185,6 +185,11 @@ std::string TBestandsnamen::Geef(std::string_view naam, std::string_view extensi
     return bestand;
 }
 
+bool TBestandsnamen::PlanGegeven(std::string_view planNaam, std::string_view extensie) const {
+    const std::string stam = PlanBestandsnaam(planNaam);
+    return !stam.empty() && !Vrij(stam + std::string(extensie));
+}
+
 std::string TBestandsnamen::GeefPlan(std::string_view planNaam, std::string_view extensie, std::string* melding) {
     const std::string ext(extensie);
     const std::string stam = PlanBestandsnaam(planNaam);

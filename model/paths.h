@@ -49,6 +49,9 @@ public:
     // The same for a farm's file named after its plan (PlanBestandsnaam): only a name given
     // before changes it, and that is told.
     std::string GeefPlan(std::string_view planNaam, std::string_view extensie, std::string* melding = nullptr);
+    // Whether the file GeefPlan would name after `planNaam` was given before (never for a plan
+    // without a name).
+    bool PlanGegeven(std::string_view planNaam, std::string_view extensie) const;
 
 private:
     std::string Uniek(const std::string& stam, const std::string& extensie);

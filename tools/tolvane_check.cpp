@@ -224,12 +224,17 @@ bool LeesBestand(const std::string& bestand, TPlanLijst& plannen, TNormen& norme
 
 // The native file in `map` that plans (one plan, or a navigator's two sets) are saved as, named
 // after the first plan; empty when no name could be made (told, and the run fails).
-std::string TvnNaam(const TPlan& eerste, const std::string& map, TBestandsnamen& namen, TLog& log, bool& allesGoed) {
+std::string TvnNaam(const TPlan& eerste, const std::string& map, TBestandsnamen& namen, TLog& log, bool& allesGoed,
+                    int historiejaar = 0) {
     try {
         // Named after the whole plan name as every door names a farm's file (PlanBestandsnaam),
-        // and a second plan of the same name does not overwrite the first.
+        // and a second plan of the same name does not overwrite the first. A history year whose
+        // name meets another year's (one every year shares, or one the reader cut short) takes
+        // its year, as the main job keys that year's dump rows: the saved farm keys them alike.
+        std::string naam = eerste.PlanNaam;
+        if (historiejaar != 0 && namen.PlanGegeven(naam, ".tvn")) naam += " " + std::to_string(historiejaar);
         std::string melding;
-        const std::string uit = BestandInMap(map, namen.GeefPlan(eerste.PlanNaam, ".tvn", &melding));
+        const std::string uit = BestandInMap(map, namen.GeefPlan(naam, ".tvn", &melding));
         if (!melding.empty()) {
             ToonMelding(melding, mtWarning, mbOK);
             DrukMeldingen(log, "");
@@ -243,12 +248,16 @@ std::string TvnNaam(const TPlan& eerste, const std::string& map, TBestandsnamen&
 }
 
 // Saves the plans in `plannen` as the native file `uit` and empties the list; a failure is a
-// line and fails the run.
-void BewaarTvn(TPlanLijst& plannen, const std::string& uit, bool& allesGoed) {
+// line and fails the run. A history year's file is told with its year ("bewaard historiejaar
+// 2023: ..."), so that "bewaard: " names only the files a document's current years went into.
+void BewaarTvn(TPlanLijst& plannen, const std::string& uit, bool& allesGoed, int historiejaar = 0) {
     try {
         if (!uit.empty()) {
             SchrijfInvoerBestand(uit, plannen);
-            std::printf("bewaard: %s\n", uit.c_str());
+            if (historiejaar != 0)
+                std::printf("bewaard historiejaar %d: %s\n", historiejaar, uit.c_str());
+            else
+                std::printf("bewaard: %s\n", uit.c_str());
         }
     } catch (const EFout& e) {
         std::printf("niet bewaard: %s\n", e.what());
@@ -286,8 +295,8 @@ std::string BewaarGenoemdJaar(const std::string& genoemd, const std::string& bes
     jaar.front()->Invoer.HistorieNr = 0;
     jaar.front()->Invoer.FileHistorie1.clear();
     jaar.front()->Invoer.FileHistorie2.clear();
-    const std::string uit = TvnNaam(*jaar.front(), map, namen, log, allesGoed);
-    BewaarTvn(jaar, uit, allesGoed);
+    const std::string uit = TvnNaam(*jaar.front(), map, namen, log, allesGoed, jaartal);
+    BewaarTvn(jaar, uit, allesGoed, jaartal);
     return uit.empty() ? genoemd : fs::path(uit).filename().string();
 }
 
@@ -353,8 +362,9 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
                 bewaren.push_back(std::move(plan));
                 continue;
             }
-            std::string uit = TvnNaam(*plan, tvnMap, tvnNamen, log, allesGoed);
             const int nr = plan->Invoer.HistorieNr;
+            std::string uit =
+                TvnNaam(*plan, tvnMap, tvnNamen, log, allesGoed, nr == 1 || nr == 2 ? plan->Invoer.Jaartal : 0);
             if ((nr == 1 || nr == 2) && !uit.empty()) historie[nr - 1] = std::filesystem::path(uit).filename().string();
             losse.emplace_back(std::move(plan), std::move(uit));
         }
@@ -368,8 +378,10 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
                         genoemd = BewaarGenoemdJaar(genoemd, bestand, plan->Invoer.Jaartal - nr, tvnMap, tvnNamen, *normen,
                                                     log, allesGoed);
                 }
+            const int nr = plan->Invoer.HistorieNr;
+            const int historiejaar = nr == 1 || nr == 2 ? plan->Invoer.Jaartal : 0;
             bewaren.push_back(std::move(plan));
-            BewaarTvn(bewaren, uit, allesGoed);
+            BewaarTvn(bewaren, uit, allesGoed, historiejaar);
         }
         if (navigator && alleBewaarbaar && !bewaren.empty()) {
             // Named after the actual set, which the navigator reads first.

@@ -41,7 +41,6 @@
 #include "libraries/fenrow/fenrow.h"
 #include "libraries/saltek/saltek.h"
 #include "model/messages.h"
-#include "model/paths.h"
 #include "model/screen_input_fields.h"
 #include "sheets/program/editions.h"
 #include "xml/import.h"
@@ -177,22 +176,35 @@ TAntwoord Hoofdprogramma(const fs::path& docs, const std::vector<const TBoerderi
     return a;
 }
 
-// The farms' documents as native files, the way the tools write them (tolvane-check --tvn): by
-// farm, the current year's file (the first the tool writes for the document).
-std::map<std::string, std::string> NatieveBestanden(const fs::path& docs, const std::vector<const TBoerderij*>& farms,
-                                                    const fs::path& tvn) {
+// The farms' documents as native files, the way the tools write them (tolvane-check --tvn in
+// the family's full edition): by farm, the verdict on its current year (GOED or ONGELDIG) and
+// the file that year went into. A history year the check saves beside it is told as such
+// ("bewaard historiejaar ..."): it is never the farm's file.
+struct TControle {
+    std::map<std::string, bool> Goed;
+    std::map<std::string, std::string> Bestand;
+};
+TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const fs::path& tvn,
+                   bool beideSets = false) {
     std::string opdracht = Aanhalen(TOLVANE_CHECK) + " --tvn " + Aanhalen(tvn);
     for (const TBoerderij* f : farms) opdracht += " " + Aanhalen(docs / f->Bestand());
     const fs::path log = tvn.string() + ".log";
     Voer(opdracht + " > " + Aanhalen(log) + " 2>&1");
-    std::map<std::string, std::string> uit;
+    TControle c;
+    // The current year is the document's first plan: its verdict and file come first. A
+    // navigator document's two sets are both its current year: GOED only when both are.
     std::string huidig;
     for (const std::string& r : deurtest::Regels(Lees(log))) {
-        if (r.rfind("== ", 0) == 0) huidig = fs::path(r.substr(3)).stem().string();
-        else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty() && !uit.count(huidig))
-            uit[huidig] = fs::path(r.substr(9)).filename().string();
+        if (r.rfind("== ", 0) == 0)
+            huidig = fs::path(r.substr(3)).stem().string();
+        else if ((r == "GOED" || r == "ONGELDIG") && !huidig.empty() && !c.Goed.count(huidig))
+            c.Goed[huidig] = r == "GOED";
+        else if (r == "ONGELDIG" && beideSets && !huidig.empty())
+            c.Goed[huidig] = false;
+        else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty() && !c.Bestand.count(huidig))
+            c.Bestand[huidig] = fs::path(r.substr(9)).filename().string();
     }
-    return uit;
+    return c;
 }
 
 // The window's batch over the farms, as edition `editie`: over the documents where its batch
@@ -213,7 +225,7 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
         for (const TBoerderij* f : farms) bestand[f->Doc.Naam] = f->Bestand();
     } else {
         map = docs.string() + "_tvn";
-        bestand = NatieveBestanden(docs, farms, map);
+        bestand = Controle(docs, farms, map).Bestand;
     }
     std::vector<std::string> namen;
     for (const TBoerderij* f : farms)
@@ -498,44 +510,6 @@ bool HuidigJaarCompleet(const std::string& log) {
     return compleet;
 }
 
-// The verdict of the check on each farm's current year (GOED or ONGELDIG, by tolvane-check in the
-// family's full edition) and the native file it saved of it.
-struct TControle {
-    std::map<std::string, bool> Goed;
-    std::map<std::string, std::string> Bestand;
-    std::map<std::string, std::string> Plan;
-};
-TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const fs::path& tvn) {
-    std::string opdracht = Aanhalen(TOLVANE_CHECK) + " --tvn " + Aanhalen(tvn);
-    for (const TBoerderij* f : farms) opdracht += " " + Aanhalen(docs / f->Bestand());
-    const fs::path log = tvn.string() + ".log";
-    Voer(opdracht + " > " + Aanhalen(log) + " 2>&1");
-    TControle c;
-    // The current year is the document's first plan; a history year it names by file is saved
-    // beside it too (before it), so its file is the one named after its plan.
-    std::string huidig, plan;
-    std::map<std::string, std::vector<std::string>> bewaard;
-    for (const std::string& r : deurtest::Regels(Lees(log))) {
-        if (r.rfind("== ", 0) == 0) {
-            huidig = fs::path(r.substr(3)).stem().string();
-            plan.clear();
-        } else if (r.rfind("# ", 0) == 0 && plan.empty() && r.size() > 2) {
-            plan = r.substr(2, r.rfind(" (") == std::string::npos ? std::string::npos : r.rfind(" (") - 2);
-        } else if ((r == "GOED" || r == "ONGELDIG") && !huidig.empty() && !c.Goed.count(huidig)) {
-            c.Goed[huidig] = r == "GOED";
-        } else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty()) {
-            bewaard[huidig].push_back(fs::path(r.substr(9)).filename().string());
-        }
-        if (!huidig.empty() && !plan.empty()) c.Plan[huidig] = plan;
-    }
-    for (const auto& [doc, bestanden] : bewaard) {
-        const std::string eigen = PlanBestandsnaam(c.Plan[doc]) + ".tvn";
-        const auto b = std::find(bestanden.begin(), bestanden.end(), eigen);
-        c.Bestand[doc] = b == bestanden.end() ? bestanden.front() : *b;
-    }
-    return c;
-}
-
 // The figures of a calculated farm that hold whatever its paths: every closure residual of the
 // farm and soil cycles is exactly 0.00, and no flow, stock, excretion or content of TAN, N or
 // P2O5 is negative (balances, surpluses, changes in stock and emissions of carbon may be). What
@@ -574,7 +548,7 @@ void EigenschappenPerBoerderij(const fs::path& docs, const fs::path& map, const 
                                const TAntwoord& hoofd, const std::string& naam, TFamilie familie,
                                const std::map<std::string, std::string>& meldingen, std::vector<TGevonden>& gevonden,
                                std::set<std::tuple<std::string, std::string, std::uint64_t>>& gelopen) {
-    const TControle c = Controle(docs, alle, map / ("tvn_" + naam));
+    const TControle c = Controle(docs, alle, map / ("tvn_" + naam), familie == TFamilie::navigator);
     std::vector<const TBoerderij*> bewaard;
     for (const TBoerderij* f : alle) {
         const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
@@ -633,8 +607,6 @@ struct TBekend {
 };
 
 // The issues the rows below wait on, by their subject.
-constexpr const char* kBestanden =
-    "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
 constexpr const char* kWaarden =
     "Every value a farm can hold, and only those: contents of 0, the older schemas, attributes, and a check that refuses what "
     "the run refuses";
@@ -656,20 +628,13 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "saved under a name of the user's own, the plan is that file's, as opening it names it"},
     // --- waiting on other issues, by their subject ------------------------------------------------
-    {"tvn|batch-natief|opslaanals", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
-     "uitvoer PLAN/.*|dmp\\d .*|sgn", kBestanden,
-     "history years saved as native files of one name (a name every year shares, the last part of a name with \"/\") replace "
-     "one another: the farm opened again has lost a year"},
-    {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-(in-document|als-bestand)", "uitvoer PLAN/.*|dmp\\d .*|sgn", kBestanden,
-     "the check saves a farm's current year as a native file without the history years it names as documents or holds: "
-     "opened again, the farm has lost them"},
     {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
      "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
     {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
      "the other grazers retain less N and P2O5 than nothing: more excreted than eaten"},
-    {"eigenschap|reken", ".*", ".*", "\\bscheiden", "goed-compleet|niet compleet", kWaarden,
-     "the check passes a manure separation (an efficiency past 100 % or below 0) or a negative slurry balance that the run "
-     "refuses",
+    {"reken", ".*", ".*", "\\bscheiden", "niet compleet", kWaarden,
+     "a generated manure separation the run refuses as an impossible result (the check refuses it too): a farm the "
+     "generator should not write",
      true},
     // --- found by the sweep, in no issue yet ------------------------------------------------------
     {"venster|batch|saltek|opslaanals|batch-natief", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",

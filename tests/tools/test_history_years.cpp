@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,15 @@ struct THistorieBeeld {
     std::size_t BeginVoorraad = 0;
 };
 
+// The lines of a check's report that tell what it saved, in order.
+std::string Bewaard(const std::string& rapport) {
+    std::string uit;
+    std::istringstream in(rapport);
+    for (std::string r; std::getline(in, r);)
+        if (r.rfind("bewaard", 0) == 0) uit += r + "\n";
+    return uit;
+}
+
 THistorieBeeld Reken(const fs::path& map, const std::string& invoer) {
     const Uitvoer u = Voer("cd '" + map.string() + "' && '" + kReken + "' --uit uit --dump bedrijf '" + invoer + "'");
     THistorieBeeld b;
@@ -111,7 +121,13 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
     ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn . zelf.xml").Code, 0);
     fs::rename(map / "Zandhoeve 2025.tvn", map / "zelf.tvn");
     // Saved into another folder, a plan that names its years by file takes them along.
-    ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn genoemd naast.xml").Code, 0);
+    // Its report tells the farm's file from its years': a script (and the batch it feeds) takes
+    // the current year's, which is saved after the years it names.
+    const Uitvoer genoemd = Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn genoemd naast.xml");
+    ASSERT_EQ(genoemd.Code, 0) << genoemd.Tekst;
+    EXPECT_EQ(Bewaard(genoemd.Tekst), "bewaard historiejaar 2024: genoemd/Zandhoeve 2024.tvn\n"
+                                      "bewaard historiejaar 2023: genoemd/Zandhoeve 2023.tvn\n"
+                                      "bewaard: genoemd/Zandhoeve 2025.tvn\n");
     // The checker saves the document that holds its years: the current year names the native
     // files its history years went into.
     ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn bewaard eigen.xml").Code, 0);
@@ -152,9 +168,9 @@ TEST(TolvaneRekenHistorie, NaamGevallenKrijgenElkJaarEenEigenBestand) {
         std::vector<std::string> tvn;  // the files of 2025, 2024 and 2023
     } gevallen[] = {
         {"een naam voor elk jaar", {"Biohoeve De Eik", "Biohoeve De Eik", "Biohoeve De Eik"},
-         {"Biohoeve De Eik.tvn", "Biohoeve De Eik_2.tvn", "Biohoeve De Eik_3.tvn"}},
+         {"Biohoeve De Eik.tvn", "Biohoeve De Eik 2024.tvn", "Biohoeve De Eik 2023.tvn"}},
         {"langer dan 50 tekens", {lang + " 2025", lang + " 2024", lang + " 2023"},
-         {lang.substr(0, 50) + ".tvn", lang.substr(0, 50) + "_2.tvn", lang.substr(0, 50) + "_3.tvn"}},
+         {lang.substr(0, 50) + ".tvn", lang.substr(0, 50) + " 2024.tvn", lang.substr(0, 50) + " 2023.tvn"}},
         {"verschil voor de slash", {"Mts. Jansen/de Vries 2025", "Fam. Bakker/de Vries 2024", "Mts. Jansen/de Vries 2023"},
          {"Mts. Jansen%2Fde Vries 2025.tvn", "Fam. Bakker%2Fde Vries 2024.tvn", "Mts. Jansen%2Fde Vries 2023.tvn"}},
         {"buiten de codetabel", {verre + "2025", verre + "2024", verre + "2023"},
@@ -179,6 +195,9 @@ TEST(TolvaneRekenHistorie, NaamGevallenKrijgenElkJaarEenEigenBestand) {
         std::set<std::string> tvn;
         for (const auto& f : fs::directory_iterator(map / "tvn")) tvn.insert(f.path().filename().string());
         EXPECT_EQ(tvn, std::set<std::string>(g.tvn.begin(), g.tvn.end())) << check.Tekst;
+        // Under a name every year shares too, "bewaard: " names the current year's file alone.
+        EXPECT_EQ(Bewaard(check.Tekst), "bewaard: tvn/" + g.tvn[0] + "\nbewaard historiejaar 2024: tvn/" + g.tvn[1] +
+                                            "\nbewaard historiejaar 2023: tvn/" + g.tvn[2] + "\n");
         const Uitvoer invoer =
             Voer("cd '" + map.Pad().string() + "' && '" + kTool + "' invoerxml doc.xml --uit inp");
         ASSERT_EQ(invoer.Code, 0) << invoer.Tekst;
@@ -192,6 +211,8 @@ TEST(TolvaneRekenHistorie, NaamGevallenKrijgenElkJaarEenEigenBestand) {
             EXPECT_EQ(b.Code, 0);
             EXPECT_EQ(b.Jaren, doc.Jaren);
             EXPECT_EQ(b.BeginVoorraad, doc.BeginVoorraad);
+            // The history years' dump rows keyed as the document's (the current year's is the file's).
+            EXPECT_EQ(b.Sleutels.substr(b.Sleutels.find(';', 8)), doc.Sleutels.substr(doc.Sleutels.find(';', 8)));
         }
     }
 }
