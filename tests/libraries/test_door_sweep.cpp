@@ -663,10 +663,9 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-(in-document|als-bestand)", "uitvoer PLAN/.*|dmp\\d .*|sgn", kBestanden,
      "the check saves a farm's current year as a native file without the history years it names as documents or holds: "
      "opened again, the farm has lost them"},
-    {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
-     "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
     {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
-     "the other grazers retain less N and P2O5 than nothing: more excreted than eaten"},
+     "the other grazers retain less N and P2O5 than nothing: more excreted than eaten, when they eat their own feed "
+     "(the farm books none of it) or the farm's feed is poorer in protein than their norm excretion assumes"},
     {"eigenschap|reken", ".*", ".*", "\\bscheiden", "goed-compleet|niet compleet", kWaarden,
      "the check passes a manure separation (an efficiency past 100 % or below 0) or a negative slurry balance that the run "
      "refuses",
