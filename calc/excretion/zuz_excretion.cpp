@@ -123,7 +123,9 @@ float TReken_ZUZ::ExcretieBruto_OvGraasNorm(int aGrpNr, Tmineraal aMin) const {
     if (!(dier.nDieren > 0)) return 0;
     const RecNormenOvgVoed& norm =
         in.BioBedrijf ? Normen().Normen_OvGraas()[aGrpNr].Bio : Normen().Normen_OvGraas()[aGrpNr].Gb;
-    return static_cast<single>(extended{dier.nDieren} * (aMin == min_N ? norm.Excr1_Bruto : norm.Excr2_Bruto));
+    // Over the monitor's period, as the intake it comes from.
+    return static_cast<single>(extended{dier.nDieren} * (aMin == min_N ? norm.Excr1_Bruto : norm.Excr2_Bruto) *
+                               in.JaarFactorMonitor());
 }
 
 float TReken_ZUZ::ExcretieBruto_OvGraas(Tmineraal aMin) const { return ExcretieBruto_OvGraasNorm(0, aMin); }

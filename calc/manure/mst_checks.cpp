@@ -57,11 +57,13 @@ constexpr TKortingTekst kKorting[] = {
 void TReken_MST::ControleerToedGehalte(const char* label, RecMestGehalte& gehalte, const RecMestToed& hoev) {
     gehalte = {};
     if (!(std::fabs(hoev.Ton) >= 0.1f)) return;
-    const E ton = Afronden2(hoev.Ton), n = Afronden2(hoev.kgN);
-    gehalte.ghOS = static_cast<single>(VeiligDelen(Afronden2(hoev.kgOS), ton));
+    // The stream's own figures, not rounded to hundredths first: the land gets its tonnes at this
+    // content, and on a small rich stream a rounded tonnage leaves kilograms out of the cycle.
+    const E ton = hoev.Ton, n = hoev.kgN;
+    gehalte.ghOS = static_cast<single>(VeiligDelen(E{hoev.kgOS}, ton));
     gehalte.ghN = static_cast<single>(VeiligDelen(n, ton));
-    gehalte.ghP2O5 = static_cast<single>(VeiligDelen(Afronden2(hoev.kgP2O5), ton));
-    gehalte.pcTAN = static_cast<single>(std::max(E{0}, std::min(E{100}, VeiligDelen(Afronden2(hoev.kgTAN), n) * 100)));
+    gehalte.ghP2O5 = static_cast<single>(VeiligDelen(E{hoev.kgP2O5}, ton));
+    gehalte.pcTAN = static_cast<single>(std::max(E{0}, std::min(E{100}, VeiligDelen(E{hoev.kgTAN}, n) * 100)));
     // The run's texts keep the separator the run started with.
     const auto getal = [&](E w) {
         std::string t = FormatFloat("0.00", w);

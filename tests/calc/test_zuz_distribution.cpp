@@ -360,6 +360,30 @@ TEST_F(Verdeling, OvGraasOpnameEnDroge_stof) {
     EXPECT_NEAR(zuz().VastleggingOvGraas(min_N), -100 * n.Excr1_Bruto, 1e-2);
 }
 
+// Sheep and goats fed from the farm keep a little of what they eat, a whole year or part of one:
+// the monitor's period scales their gross excretion as it scales their intake.
+TEST_F(Verdeling, OvGraasLeggenVastWatZeEtenOokInEenDeelVanHetJaar) {
+    constexpr int kGeit = 10;  // the dairy goats of the norms: grass silage, maize, concentrates
+    in->OvGraas[kSchaapVerdeling].nDieren = 60;
+    in->OvGraas[kGeit].nDieren = 45;
+    in->OppGrasprN = 20;
+    in->VoorraadAanlegKv = VerdeelPartij(40000, 1000, 180, 4.5f, 35000);
+    in->VoorraadAanlegGk = VerdeelPartij(150000, 850, 160, 4);
+    in->VoorraadAanlegSm = VerdeelPartij(20000, 950, 70, 2);
+    zuz().VerdeelVoer_OvGraas();
+    const single jaarN = zuz().VastleggingOvGraas(min_N), jaarP = zuz().VastleggingOvGraas(min_P2O5);
+    const single excrN = zuz().ExcretieBruto_OvGraas(min_N);
+    EXPECT_GT(jaarN, 0);
+    EXPECT_GT(jaarP, 0);
+    EXPECT_LT(jaarN, 0.3f * zuz().VoeropnameOvGraas_Jaar("TOT", "N"));  // most of it is excreted
+    in->Release = qf_navigator;
+    in->Dagnummer = 73;
+    zuz().VerdeelVoer_OvGraas();
+    EXPECT_NEAR(zuz().ExcretieBruto_OvGraas(min_N), 0.2 * excrN, 1e-2);
+    EXPECT_NEAR(zuz().VastleggingOvGraas(min_N), 0.2 * jaarN, 1e-2);
+    EXPECT_NEAR(zuz().VastleggingOvGraas(min_P2O5), 0.2 * jaarP, 1e-2);
+}
+
 // --- fixation --------------------------------------------------------------------------------
 
 TEST_F(Verdeling, VastleggingInMelkZonderJaarfactor) {

@@ -628,10 +628,9 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "saved under a name of the user's own, the plan is that file's, as opening it names it"},
     // --- waiting on other issues, by their subject ------------------------------------------------
-    {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
-     "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
     {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
-     "the other grazers retain less N and P2O5 than nothing: more excreted than eaten"},
+     "the other grazers retain less N and P2O5 than nothing: more excreted than eaten, when they eat their own feed "
+     "(the farm books none of it) or the farm's feed is poorer in protein than their norm excretion assumes"},
     {"reken", ".*", ".*", "\\bscheiden", "niet compleet", kWaarden,
      "a generated manure separation the run refuses as an impossible result (the check refuses it too): a farm the "
      "generator should not write",

@@ -275,11 +275,13 @@ TEST(EenRunRapport, WatHetLezenAanpasteStaatInHetRapport) {
 
 // Generated farms whose soil cycle did not close: grain grown on grassland, arable crops after
 // maize, catch crops, a history year held as a document of its own, none with arable land of its
-// own. Every plan of each, its history years included, closes both cycles to the printed hundredth.
+// own; and one whose farm cycle did not: two tonnes of a thick fraction rich in phosphate, its
+// content taken from rounded tonnes. Every plan of each, its history years included, closes both
+// cycles to the printed hundredth.
 TEST(EenRunKringloop, GegenereerdeBoerderijenSluitenOpDeHonderdste) {
     const test::TMapVoorTest map;
     int plannen = 0;
-    for (std::uint64_t zaad : {1007, 1019, 1032, 3344}) {
+    for (std::uint64_t zaad : {7, 1007, 1019, 1032, 3344}) {
         const test::TGegenereerdeBoerderij b = test::GenereerBoerderij(zaad, test::TFamilie::ombrisk);
         SCOPED_TRACE(b.Naam + ": " + b.Paden);
         std::vector<std::string> bestanden{b.Naam + ".xml"};
