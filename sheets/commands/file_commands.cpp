@@ -160,6 +160,7 @@ void TBestandCommandos::NieuwBestand() {
     venster_.FBestandNaam.clear();
     venster_.FPlanNaam.clear();
     venster_.FAangepast.clear();
+    venster_.FNietInEditie.clear();
     ZetTitelBestand("");
     historie_->InitHistorie(1);
     historie_->InitHistorie(2);
@@ -390,8 +391,8 @@ void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
         const int vorige = tabs.index;
         venster_.InvoerNaarScherm(invoer);
         // What this edition's sheets do not take of the plan is said once, as every door says it.
-        const std::string weg = EditieMelding(PlanKop(venster_, invoer.Jaartal),
-                                              NietInEditie(invoer, venster_.Release()), venster_.Release());
+        venster_.FNietInEditie = NietInEditie(invoer, venster_.Release());
+        const std::string weg = EditieMelding(PlanKop(venster_, invoer.Jaartal), venster_.FNietInEditie, venster_.Release());
         if (!weg.empty()) ToonMelding(weg, mtInformation, mbOK);
         // A stored field its sources contradict is shown derived, and said so, as the run says it.
         auto afgeleid = std::make_unique<TSchermInvoer>(invoer);

@@ -31,6 +31,7 @@ TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TBedrijfsja
     Vul(normen, jaar.Jaren());
     g_.HistorieGegeven[0] = jaar.HistorieGegeven[0];
     g_.HistorieGegeven[1] = jaar.HistorieGegeven[1];
+    g_.NietMeegerekend = jaar.NietMeegerekend;
     g_.Aangepast = jaar.Aangepast;
 }
 
@@ -209,6 +210,9 @@ std::unique_ptr<TRapportDocument> TRapportCommandos::MaakDocument(bool isPdf, bo
     auto doc = nav ? std::make_unique<TRapportDocument>(rapport_, *nav, rapportage_, normen_)
                    : std::make_unique<TRapportDocument>(rapport_, reken->Jaar(), rapportage_, normen_);
     TRapportGegevens& g = doc->Gegevens();
+    // The window's sheets took the plan without what the edition does not count: the run then
+    // has nothing left to leave out, and the list is the one told when the plan was read.
+    if (!nav && g.NietMeegerekend.empty()) g.NietMeegerekend = venster_.FNietInEditie;
     g.IsPDF = isPdf;
     g.Papier = Papier;
     g.ProgOmschr = "versie " + EditieTekst(venster_.Programma(), venster_.Release());

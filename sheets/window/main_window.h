@@ -200,6 +200,9 @@ public:
     // What reading the plan the window holds changed of its figures (TPlan::Aangepast): its
     // report names it, as every door's does.
     std::string FAangepast;
+    // What this edition's sheets did not take of the plan the window holds, said when it was read:
+    // its report names it, as the main job's does.
+    std::vector<std::string> FNietInEditie;
     bool FIsCheckMest = false, FIsCheckScheiden = false;
     // The resulting energy use of each carrier, from its supply, other branches and own production.
     void EnergieChange();

@@ -223,6 +223,23 @@ TEST_F(RapportCommandos, RapportNoemtWatHetLezenAanpaste) {
     EXPECT_TRUE(venster->FAangepast.empty());
 }
 
+// What the edition leaves out stands in the window's report as in the main job's.
+TEST_F(RapportCommandos, RapportNoemtWatDeEditieNietMeerekent) {
+    Maak("vum_extern");
+    IBestandDialogen geenBestandDialogen;
+    TBestandCommandos bestanden(*venster, Normen(), geenBestandDialogen);
+    venster->FVersie6 = 202505;
+    bestanden.LeesXmlInvoer(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml", false);
+    venster->FSheetOk.fill(true);
+    venster->FSheetOvgOk = venster->FSheetIntOk = venster->FSheetAkkOk = true;
+    ASSERT_TRUE(venster->BerekenResultaat());
+    std::unique_ptr<TRapportDocument> doc = commandos->MaakDocument(true, false);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Gegevens().NietMeegerekend, std::vector<std::string>{"screening"});
+    bestanden.NieuwBestand();
+    EXPECT_TRUE(venster->FNietInEditie.empty());
+}
+
 TEST_F(RapportCommandos, VoorbeeldVraagtRapportkeuzeEnPrintVanuitVoorbeeldNietOpnieuw) {
     Maak("vum_extern");
     Laad("zandhoeve_melkvee_zand_beweiden.xml");
