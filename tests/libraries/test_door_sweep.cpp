@@ -274,13 +274,23 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
         if (r.size() > 4 && r.compare(r.size() - 4, 4, ".tvn") == 0) huidig = vanBoerderij(r);
         if (huidig) a.LogPerBoerderij[huidig->Doc.Naam] += r + "\n";
     }
-    // Each plan's output document, named after its input file or its plan, in the order the
-    // batch processed them (the document's).
+    // Each plan's output document, named after its input file or its plan, in the document's
+    // order: as the batch processed a document's plans, or as the check saved them into the
+    // native files the batch took (which it took by name), for a plan whose document names none.
+    std::map<std::string, std::vector<std::pair<std::size_t, std::string>>> perPlan;
     for (const TAutomaatRij& rij : b.automaat.LstAutomat) {
         if (rij.XmlUitvoer.empty()) continue;
-        const std::string naam = rij.XmlUitvoer;
-        if (const TBoerderij* f = vanBoerderij(naam.substr(0, naam.size() - 8) + ".tvn"))
-            a.PlanDocumenten[f->Doc.Naam].push_back(deurtest::VeldenVanDocument(Lees(multi / naam)));
+        const std::string stam = rij.XmlUitvoer.substr(0, rij.XmlUitvoer.size() - 8);
+        const TBoerderij* f = vanBoerderij(stam + ".tvn");
+        if (!f) continue;
+        const std::vector<std::string>& eigen = bestanden[f->Doc.Naam];
+        const std::size_t plaats = xml ? perPlan[f->Doc.Naam].size()
+                                       : static_cast<std::size_t>(std::find(eigen.begin(), eigen.end(), stam + ".tvn") - eigen.begin());
+        perPlan[f->Doc.Naam].emplace_back(plaats, rij.XmlUitvoer);
+    }
+    for (auto& [naam, lijst] : perPlan) {
+        std::stable_sort(lijst.begin(), lijst.end());
+        for (const auto& [plaats, bestand] : lijst) a.PlanDocumenten[naam].push_back(deurtest::VeldenVanDocument(Lees(multi / bestand)));
     }
     a.Dumps.Voeg(multi / "bedrijven.dmp");
     a.Signalen = Lees(b.automaat.LblSgnFile);
