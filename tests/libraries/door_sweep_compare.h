@@ -205,20 +205,21 @@ inline std::set<int> PlanNummers(const TVeldenDocument& d) {
         if (const int p = PlanVanVeld(veld.first); p > 0) k.insert(p);
     return k;
 }
-// A door that writes a document per plan (the window's batch, the main job over native files),
-// its documents as one of several plans, in the order of the main job's document: each matched
-// by its plan name (PLAN/ALGEMEEN/plannaam, or plannaam beside PLAN), those matched nowhere
-// in the door's order. What lies outside the plans is the first document's.
+// The name plan `k` of a numbered document (GenummerdePlannen) carries; empty for none.
 inline std::string PlanNaamVan(const TVeldenDocument& genummerd, int k) {
     for (const char* veld : {"PLAN/ALGEMEEN/plannaam", "PLAN/plannaam"})
         if (const auto v = genummerd.Velden.find(VeldInPlan(veld, k)); v != genummerd.Velden.end()) return v->second;
     return {};
 }
+// A door that writes a document per plan (the window's batch, the main job over native files),
+// its documents as one of several plans, numbered as the main job's: each by the main job's plan
+// of its name (PLAN/ALGEMEEN/plannaam, or plannaam beside PLAN), one without a name (a refused
+// plan writes none) the first number left, in the door's order. What lies outside the plans is
+// the first document's.
 inline TVeldenDocument PlannenSamen(const std::vector<TVeldenDocument>& docs, const TVeldenDocument& hoofd) {
     const TVeldenDocument h = GenummerdePlannen(hoofd);
     const std::set<int> plannen = PlanNummers(h);
     if (docs.size() == 1 && plannen.size() <= 1) return docs.front();
-    // Each document's number: that of the main job's plan of its name, else one after them all.
     std::vector<int> nummer(docs.size(), 0);
     std::set<int> bezet;
     for (std::size_t i = 0; i < docs.size(); ++i) {
@@ -230,7 +231,6 @@ inline TVeldenDocument PlannenSamen(const std::vector<TVeldenDocument>& docs, co
                 break;
             }
     }
-    // A plan without a name (one refused writes none) takes the first free number, in the door's order.
     int volgende = 1;
     for (int& k : nummer)
         if (k == 0) {
