@@ -588,11 +588,19 @@ bool HuidigJaarCompleet(const std::string& log) {
 // farm and soil cycles is exactly 0.00, and no flow, stock, excretion or content of TAN, N or
 // P2O5 is negative (balances, surpluses, changes in stock and emissions of carbon may be). What
 // fails, by field, as the sweep's differences ("kringloop", "negatief").
+//
+// What the other grazers retain (`vastleg_ovg_*`, and its ratio to the dairy herd's) is no flow
+// but a balance term: their intake from the farm's feed less their norm gross excretion, not held
+// at zero. Grazers on a feed stream of their own (the farm books none of it) or on feed poorer in
+// protein than their norm assumes retain less than nothing; in a cycle it is the term of the
+// herd's stock change by which the farm cycle closes on the manure they leave. The dairy herd's
+// retention, from body weights and milk, is a flow.
 void EigenschappenVanUitvoer(const deurtest::TVeldenDocument& d, std::vector<TVerschil>& uit) {
     static const std::regex kring("(^|/)(kringbed|kringbod)_check[12]$");
     static const std::regex stroom("(^|_)(pc)?tan(_|$)|excr|vastleg|uitsch|(^|_)vrd|aanv|afv|prod", std::regex::icase);
-    static const std::regex geenStroom("voordeel|mut|bal|over|verl|emi|check|minafv|minaan|mestafz|co2|ch4|cgrond|cminer",
-                                       std::regex::icase);
+    static const std::regex geenStroom(
+        "voordeel|mut|bal|over|verl|emi|check|minafv|minaan|mestafz|co2|ch4|cgrond|cminer|vastleg_ovg",
+        std::regex::icase);
     for (const auto& [pad, tekst] : d.Velden) {
         // Only a residual or a negative number is looked at further (thousands of fields a farm).
         const std::string naam = pad.substr(pad.rfind('/') + 1);
@@ -613,6 +621,32 @@ void EigenschappenVanUitvoer(const deurtest::TVeldenDocument& d, std::vector<TVe
             uit.push_back({"negatief " + naam, pad + " = " + tekst});
         }
     }
+}
+
+// The properties on a farm's fields: the other grazers' retention below nothing passes; a
+// negative excretion or dairy herd's retention beside it does not, nor a cycle that does not close.
+TEST(EigenschappenVanUitvoer, DeVastleggingVanOverigeGraasdierenIsGeenStroom) {
+    deurtest::TVeldenDocument d;
+    d.Velden = {
+        {"PLAN/DUMPFILES/Dmp1/vastleg_ovg_N", "-706"},     // 42 sheep on their own feed
+        {"PLAN/DUMPFILES/Dmp1/vastleg_ovg_P", "-94"},
+        {"PLAN/DUMPFILES/Dmp3/nvastleg_ovg_mlk", "-5.20"},  // of the herd's 13569 kg N
+        {"PLAN/DUMPFILES/Dmp1/vastleg_mlk_N", "13569"},
+        {"PLAN/DUMPFILES/Dmp1/excrbr_ovg_N", "706"},
+        {"PLAN/KRINGLOOP/kringbed_check1", "0.00"},
+    };
+    std::vector<TVerschil> v;
+    EigenschappenVanUitvoer(d, v);
+    EXPECT_TRUE(v.empty()) << v.front().Wat << ": " << v.front().Detail;
+
+    d.Velden["PLAN/DUMPFILES/Dmp1/vastleg_mlk_P"] = "-2581";
+    d.Velden["PLAN/DUMPFILES/Dmp1/excrbr_ovg_N"] = "-706";
+    d.Velden["PLAN/KRINGLOOP/kringbed_check1"] = "-0.04";
+    EigenschappenVanUitvoer(d, v);
+    std::vector<std::string> wat;
+    for (const TVerschil& x : v) wat.push_back(x.Wat);
+    EXPECT_EQ(wat, (std::vector<std::string>{"negatief excrbr_ovg_N", "negatief vastleg_mlk_P",
+                                             "kringloop kringbed_check1"}));
 }
 
 // What holds of each farm whatever the door: GOED at the check if and only if the run
@@ -688,9 +722,6 @@ constexpr const char* kWaarden =
     "the run refuses";
 constexpr const char* kBestanden =
     "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
-constexpr const char* kBerekening =
-    "The calculation where no fixture went: TAN through primary separation, closures exact on every farm, own straw and the "
-    "grazers' manure";
 
 constexpr TBekend kBekendeVerschillen[] = {
     // --- point 3: the window's ranges ------------------------------------------------------------
@@ -706,9 +737,6 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "saved under a name of the user's own, the plan is that file's, as opening it names it"},
     // --- waiting on other issues, by their subject ------------------------------------------------
-    {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
-     "the other grazers retain less N and P2O5 than nothing: more excreted than eaten, when they eat their own feed "
-     "(the farm books none of it) or the farm's feed is poorer in protein than their norm excretion assumes"},
     {"reken", ".*", ".*", "\\bscheiden", "niet compleet", kWaarden,
      "a generated manure separation the run refuses as an impossible result (the check refuses it too): a farm the "
      "generator should not write",
