@@ -113,6 +113,12 @@ struct TBoerderij {
     std::string Kvk;
     std::shared_ptr<TSchermInvoer> Gelezen;  // its current year as the reader takes it
     std::string Bestand() const { return Doc.Naam + ".xml"; }
+    // The document's (first) plan name.
+    std::string PlanNaam() const {
+        static const std::regex naam("<plannaam>([^<]*)</plannaam>");
+        std::smatch m;
+        return std::regex_search(Doc.Tekst, m, naam) ? std::string(m[1]) : std::string();
+    }
 };
 
 // A farm's current year as the reader takes it (what the edition's message is about); the
@@ -137,6 +143,10 @@ struct TAntwoord {
     std::map<std::string, deurtest::TDumpTabellen> DumpsPerBoerderij;
     std::string Signalen;  // the signal list, where the door writes one
     bool MetSignaallijst = false;
+    // The farms the door took, in its order: farms of one plan name have their signal blocks
+    // under one header, one after another.
+    std::vector<const TBoerderij*> Boerderijen;
+    std::map<std::string, std::string> Stam;  // by farm, the stem of the native file the door took
     // Fenrow writes no dump blocks into its document and, taking no dump name from a navigator
     // document, no dump tables: by design, so neither is compared.
     bool ZonderDumps = false;
@@ -173,6 +183,7 @@ TAntwoord Hoofdprogramma(const fs::path& docs, const std::vector<const TBoerderi
     a.Dumps.Voeg(uit / "bedrijven.dmp");
     a.Signalen = Lees(uit / "Bedrijven.sgn");
     a.MetSignaallijst = true;
+    a.Boerderijen = farms;
     return a;
 }
 
@@ -264,6 +275,9 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     a.Dumps.Voeg(multi / "bedrijven.dmp");
     a.Signalen = Lees(b.automaat.LblSgnFile);
     a.MetSignaallijst = true;
+    a.Boerderijen = farms;
+    if (!xml)
+        for (const auto& [farm, naam] : bestand) a.Stam[farm] = fs::path(naam).stem().string();
     return a;
 }
 
@@ -423,6 +437,7 @@ TAntwoord Gereedschap(const fs::path& docs, const std::vector<const TBoerderij*>
     a.Dumps.Voeg(uit / "Bedrijven.dmp");
     a.Signalen = Lees(uit / "Bedrijven.sgn");
     a.MetSignaallijst = true;
+    a.Boerderijen = farms;
     return a;
 }
 
@@ -447,15 +462,33 @@ std::string EditieMeldingVan(const TBoerderij& f, TRelease editie) {
 void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string& deurNaam, const std::string& editie,
                TFamilie familie, const std::vector<const TBoerderij*>& farms, const std::map<std::string, std::string>& meldingen,
                std::vector<TGevonden>& uit) {
-    // The signal lists by farm: a block's header names the farm's file or its plan.
-    const auto perBoerderij = [&](const std::string& tekst) {
+    // The signal lists by farm: a block's header names the farm's file or its plan. Farms that
+    // share a plan name share the header: in the list's order, one block for each, when each
+    // has one.
+    const auto perBoerderij = [&](const std::string& tekst, const TAntwoord& a) {
         std::map<std::string, std::vector<std::string>> blokken;
-        for (auto& [kop, regels] : deurtest::SignaalBlokken(tekst))
+        std::map<std::string, std::vector<const std::vector<std::string>*>> gedeeld;  // by header
+        const auto lijst = deurtest::SignaalBlokken(tekst);
+        for (const auto& [kop, regels] : lijst) {
+            bool gevonden = false;
             for (const TBoerderij* f : farms)
-                if (kop == f->Doc.Naam || kop.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos) blokken[f->Doc.Naam] = regels;
+                if (kop == f->Doc.Naam || kop.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos ||
+                    (a.Stam.count(f->Doc.Naam) && a.Stam.at(f->Doc.Naam) == kop)) {
+                    auto& b = blokken[f->Doc.Naam];
+                    b.insert(b.end(), regels.begin(), regels.end());
+                    gevonden = true;
+                }
+            if (!gevonden) gedeeld[kop].push_back(&regels);
+        }
+        for (const auto& [kop, regels] : gedeeld) {
+            std::vector<const TBoerderij*> namen;
+            for (const TBoerderij* f : a.Boerderijen.empty() ? farms : a.Boerderijen)
+                if (f->PlanNaam() == kop) namen.push_back(f);
+            for (std::size_t i = 0; i < namen.size() && namen.size() == regels.size(); ++i) blokken[namen[i]->Doc.Naam] = *regels[i];
+        }
         return blokken;
     };
-    const auto sgnDeur = perBoerderij(deur.Signalen), sgnHoofd = perBoerderij(hoofd.Signalen);
+    const auto sgnDeur = perBoerderij(deur.Signalen, deur), sgnHoofd = perBoerderij(hoofd.Signalen, hoofd);
     const deurtest::TDumpIndex id(deur.Dumps), ih(hoofd.Dumps);
     for (const TBoerderij* f : farms) {
         std::vector<TVerschil> v;
@@ -607,9 +640,6 @@ struct TBekend {
 };
 
 // The issues the rows below wait on, by their subject.
-constexpr const char* kWaarden =
-    "Every value a farm can hold, and only those: contents of 0, the older schemas, attributes, and a check that refuses what "
-    "the run refuses";
 constexpr const char* kBerekening =
     "The calculation where no fixture went: TAN through primary separation, closures exact on every farm, own straw and the "
     "grazers' manure";
@@ -627,14 +657,20 @@ constexpr TBekend kBekendeVerschillen[] = {
      "the active factor set's column, which only the program's own dump writes: a library has no factor sets"},
     {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "saved under a name of the user's own, the plan is that file's, as opening it names it"},
+    {"drelmo", ".*", "ombrisk", "\\bschema-12\\b", "dmp\\d rij", "ontwerp",
+     "the library's reader of schema 12 takes no dump name from the header (those of 11 and 13 do): no dump tables"},
+    {"tvn|batch|batch-natief", ".*", ".*", "\\bnaam-gedeeld\\b",
+     "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
+     "two farms of one plan name saved side by side as native files: the second takes a counter (\"_2\") so that it "
+     "overwrites neither, and its plan is that file's name, as opening it names it"},
+    {".*", ".*", ".*", "\\bnaam-gedeeld\\b", "dmp[2-6] rij", "nieuw",
+     "two farms of one plan name in one dump share its key naaminv, and tables 2 to 6 hold no KvK number or year: where "
+     "one of them has no row in a table (option 1, no history) the main job's rows of that table cannot be told apart",
+     true},
     // --- waiting on other issues, by their subject ------------------------------------------------
     {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
      "the other grazers retain less N and P2O5 than nothing: more excreted than eaten, when they eat their own feed "
      "(the farm books none of it) or the farm's feed is poorer in protein than their norm excretion assumes"},
-    {"reken", ".*", ".*", "\\bscheiden", "niet compleet", kWaarden,
-     "a generated manure separation the run refuses as an impossible result (the check refuses it too): a farm the "
-     "generator should not write",
-     true},
     // --- found by the sweep, in no issue yet ------------------------------------------------------
     {"venster|batch|saltek|opslaanals|batch-natief", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
      "a ZUZ document of two plans: the main job calculates both, the window, its batch and Saltek the first"},
@@ -811,8 +847,12 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         const fs::path docs = map / "docs_bibliotheek";
         schrijfDocs(docs, true);
         std::vector<const TBoerderij*> anders;
+        // With them the farms of their plan names: their dump rows share a key.
+        std::set<std::string> namen;
         for (const TBoerderij* f : alle)
-            if (f->Doc.Tekst != f->ZonderExtra.Tekst) anders.push_back(f);
+            if (f->Doc.Tekst != f->ZonderExtra.Tekst) namen.insert(f->PlanNaam());
+        for (const TBoerderij* f : alle)
+            if (f->Doc.Tekst != f->ZonderExtra.Tekst || namen.count(f->PlanNaam())) anders.push_back(f);
         TAntwoord hoofd = volledig;
         if (!anders.empty()) {
             const TAntwoord zonder = Hoofdprogramma(docs, anders, naam, map / "reken_bibliotheek");
