@@ -463,8 +463,8 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
                TFamilie familie, const std::vector<const TBoerderij*>& farms, const std::map<std::string, std::string>& meldingen,
                std::vector<TGevonden>& uit) {
     // The signal lists by farm: a block's header names the farm's file or its plan. Farms that
-    // share a plan name share the header: in the list's order, one block for each, when each
-    // has one.
+    // share a plan name share the header (or take it with a counter): in the list's order, one
+    // block for each, when each has one.
     const auto perBoerderij = [&](const std::string& tekst, const TAntwoord& a) {
         std::map<std::string, std::vector<std::string>> blokken;
         std::map<std::string, std::vector<const std::vector<std::string>*>> gedeeld;  // by header
@@ -478,7 +478,10 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
                     b.insert(b.end(), regels.begin(), regels.end());
                     gevonden = true;
                 }
-            if (!gevonden) gedeeld[kop].push_back(&regels);
+            // The file a door names second after a plan takes a counter: "<plan>_2".
+            static const std::regex teller("(.*)_\\d+");
+            std::smatch m;
+            if (!gevonden) gedeeld[std::regex_match(kop, m, teller) ? std::string(m[1]) : kop].push_back(&regels);
         }
         for (const auto& [kop, regels] : gedeeld) {
             std::vector<const TBoerderij*> namen;
