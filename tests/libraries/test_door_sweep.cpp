@@ -115,9 +115,8 @@ struct TBoerderij {
     std::string Bestand() const { return Doc.Naam + ".xml"; }
     // The document's (first) plan name.
     std::string PlanNaam() const {
-        static const std::regex naam("<plannaam>([^<]*)</plannaam>");
-        std::smatch m;
-        return std::regex_search(Doc.Tekst, m, naam) ? std::string(m[1]) : std::string();
+        const std::size_t b = Doc.Tekst.find("<plannaam>"), e = Doc.Tekst.find("</plannaam>");
+        return b == std::string::npos || e == std::string::npos || e < b ? std::string() : Doc.Tekst.substr(b + 10, e - b - 10);
     }
 };
 
