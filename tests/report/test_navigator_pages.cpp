@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "chart_axis.h"
@@ -178,6 +179,30 @@ TEST(NavigatorGrafiek, DatesThinnedEvenly) {
     for (std::size_t i = 2; i < getoond.size(); ++i) EXPECT_EQ(getoond[i] - getoond[i - 1], getoond[1] - getoond[0]) << i;
     EXPECT_LT(getoond.size(), datums.size());
     EXPECT_TRUE(OpmaakFouten(c.Opname()).empty());
+}
+
+// A bar on the period's first day stands at the left axis: its date starts right of the axis'
+// lowest value, which reaches below the axis, not under it.
+TEST(NavigatorGrafiek, ADateAtTheAxisStandsClearOfItsZero) {
+    auto act = std::make_unique<TSchermInvoer>();
+    act->Jaartal = 2026;
+    act->Navigator_Hfd[1] = {1, 4200};
+    act->Navigator_Hfd[2] = {187, 7900};
+    act->NavigatorRes_Hfd = {0, 8300};
+    const TGrafiek g = NavigatorGrafiek(1, 1, *act, *act);
+    TOpnameCanvas c;
+    c.BeginDocument("t");
+    TekenGrafiek(c, g, kPagLinks, kPagBoven, 11132, kPagBoven + 6000);
+    c.EindDocument();
+    const auto teksten = PaginaTeksten(c.Opname());
+    const auto zoek = [&](std::string_view tekst) {
+        const auto it = std::find_if(teksten.begin(), teksten.end(), [&](const TPaginaTekst& t) { return t.Tekst == tekst; });
+        return it == teksten.end() ? nullptr : &*it;
+    };
+    const TPaginaTekst *nul = zoek("0"), *datum = zoek("01-01");
+    ASSERT_TRUE(nul && datum);
+    EXPECT_GE(datum->X, nul->X + nul->Breedte);
+    EXPECT_EQ(OpmaakFouten(c.Opname()), std::vector<std::string>{});
 }
 
 TEST(NavigatorGrafiek, PhosphateCountChartsWithNothingCountedRunToTwenty) {

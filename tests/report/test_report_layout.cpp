@@ -100,11 +100,15 @@ TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
 // Farms the layout was not made for: longer crop names on every arable row, a long plan name in
 // every page's header, amounts of six digits and more, two history years named and two held with
 // their values on five soils each, a long soil name, a long feed list, ten times the herd on the
-// same land.
+// same land; and the fixture farm of veal calves, pigs and housing that separates its slurry.
 TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
     const auto& rapporten = ZwareRapporten();
     EXPECT_EQ(rapporten.size(), 7U);
-    for (const TVoorbeeldRapport& r : rapporten) {
+    std::vector<const TVoorbeeldRapport*> alle;
+    for (const TVoorbeeldRapport& r : rapporten) alle.push_back(&r);
+    for (const TVoorbeeldRapport& r : FixtureRapporten()) alle.push_back(&r);
+    for (const TVoorbeeldRapport* rp : alle) {
+        const TVoorbeeldRapport& r = *rp;
         SCOPED_TRACE(r.Naam);
         EXPECT_TRUE(r.Fout.empty()) << r.Fout;
         EXPECT_GT(TekstenPerPagina(r.Opname).size(), 20U);
