@@ -48,13 +48,16 @@ inline std::vector<TPaginaOpname> PaginaOpnames(const std::string& opname) {
         std::size_t eind = opname.find('\n', begin);
         if (eind == std::string::npos) eind = opname.size();
         const std::string_view regel(opname.data() + begin, eind - begin);
+        // A page drawn on its own, outside a document, has no "pagina" line: it is page 1.
+        const bool teken = regel.starts_with("tekst ") || regel.starts_with("lijn ") || regel.starts_with("beeld ");
+        if (teken && paginas.empty()) paginas.emplace_back();
         if (regel.starts_with("pagina ")) {
             sluit();
             paginas.emplace_back();
         } else if (regel.starts_with("tekst ")) {
             pagina.append(regel);
             pagina += '\n';
-        } else if (!paginas.empty() && (regel.starts_with("lijn ") || regel.starts_with("beeld "))) {
+        } else if (regel.starts_with("lijn ") || regel.starts_with("beeld ")) {
             std::istringstream in{std::string(regel.substr(regel.find(' ') + 1))};
             TPaginaVlak v;
             in >> v.X1 >> v.Y1 >> v.X2 >> v.Y2;
