@@ -441,6 +441,19 @@ TEST(RapportRantsoen, ALabelEndsBeforeTheWiderValueBesideIt) {
     EXPECT_EQ(label->Y - boven->Y, 280);
     EXPECT_TRUE(label->Tekst.ends_with("..")) << label->Tekst;
     EXPECT_LT(label->X + label->Breedte, boven->X);
+
+    // The stocks' labels end before the widest begin amount, measured as its digits would need
+    // at most: "111800", the first of the longest, is narrower than "250500" (its "11"s kerned).
+    p.Invoer->VoorraadBeginGk.Hoev = 111800;
+    p.Invoer->VoorraadBeginSm.Hoev = 250500;
+    const TTeksten v = Teken(p, 3);
+    const TPaginaTekst* mais = ZoekTekst(v, "250500");
+    ASSERT_NE(mais, nullptr);
+    const TPaginaTekst* gras = nullptr;
+    for (const TPaginaTekst& x : v)
+        if (x.Tekst.starts_with("Grasland oogstproducten") && x.Y == mais->Y - 280) gras = &x;
+    ASSERT_NE(gras, nullptr);
+    EXPECT_LE(gras->X + gras->Breedte + 40, mais->X) << gras->Tekst;
 }
 
 // --- herd ----------------------------------------------------------------------------------------
