@@ -642,20 +642,19 @@ namespace {
 
 bool IsTvn(const std::string& bestand) { return KleineLettersAscii(bestand).ends_with(".tvn"); }
 
-// A native file carries the navigator's mark in its first plan.
-bool IsNavigatorTvn(const std::string& bestand, TNormen& normen) {
+}  // namespace
+
+TxmlType FamilieVanTvn(const std::string& bestand, TNormen& normen) {
     try {
         TOpgehoudenMeldingen stil;  // the reading proper says again what this look met
         TPlanLijst plannen;
         LeesInvoerBestand(bestand, plannen, normen, qf_standaard, prog_qf);
-        return !plannen.empty() && plannen.front()->Invoer.IsBestNavigator;
+        return plannen.empty() ? xml_nn : FamilieVan(plannen.front()->Invoer);
     } catch (const std::exception&) {
         // The reading proper tells what is wrong.
-        return false;
+        return xml_nn;
     }
 }
-
-}  // namespace
 
 std::string FamilieWeigering(TxmlType familie, TProgramma programma, TRelease editie) {
     return "het is een " + FamilieNaam(familie) + "-document en de editie " + NaamVan(editie) + " (" +
@@ -670,12 +669,12 @@ std::string NavigatorWeigering(TRelease editie) {
 
 TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen,
                                std::optional<TRelease> editie) {
-    const TxmlType familie = IsTvn(bestand) ? (IsNavigatorTvn(bestand, normen) ? xml_qf : xml_nn) : FamilieVanBestand(bestand);
+    // A native file is judged by the family it keeps, as its document is.
+    const TxmlType familie = IsTvn(bestand) ? FamilieVanTvn(bestand, normen) : FamilieVanBestand(bestand);
     if (editie && familie == xml_qf && !NavigatorWeigering(*editie).empty()) throw EFout(NavigatorWeigering(*editie));
     if (editie && gevraagd && *gevraagd == ProgrammaVanEditie(*editie) && familie != xml_nn &&
         !ProgrammaNeemtFamilie(*gevraagd, familie))
         throw EFout(FamilieWeigering(familie, *gevraagd, *editie));
-    if (IsTvn(bestand)) return familie == xml_qf ? KiesProgramma(xml_qf, gevraagd) : gevraagd.value_or(prog_vum);
     return KiesProgramma(familie, gevraagd);
 }
 

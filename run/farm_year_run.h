@@ -265,6 +265,11 @@ TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportag
 TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen,
                                std::optional<TRelease> editie = std::nullopt);
 
+// The family native file `bestand` keeps, as its first plan tells it (FamilieVan: the navigator's
+// mark tells one of an earlier version); xml_nn when it tells none, and when the file cannot be
+// read (the reading proper tells why). Every door judges a native file by it, as its document.
+TxmlType FamilieVanTvn(const std::string& bestand, TNormen& normen);
+
 // Why an edition refuses a document of a family its program does not calculate, the same at
 // every door: "het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen
 // ZUZ-documenten".
