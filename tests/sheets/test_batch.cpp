@@ -995,6 +995,31 @@ TEST(Automaat, BeaEditieWeigertEenNavigatorbestand) {
     }
 }
 
+// A native file whose reading fails after its first plan (a file of one plan, which the navigator
+// edition reads as two sets) is told, and leaves no plan behind without its file: the batch goes
+// on with the next file and calculates nothing of it.
+TEST(Automaat, EenTvnDatHalverwegeMisluktLaatGeenPlanAchter) {
+    test::TTijdelijkeMap tijdelijk;
+    const fs::path map = tijdelijk.Pad();
+    TPlanLijst plannen;
+    TPlan& plan = NieuwPlan(plannen);
+    plan.Invoer.Bestand_Versie = VersieProgramma;
+    plan.Invoer.Jaartal = 2025;
+    const fs::path tvn = map / "een_plan.tvn";
+    SchrijfInvoerBestand(tvn.string(), plannen);
+    test::TBatchVenster b("qf_navigator");
+    testing::internal::CaptureStderr();
+    UitvoerenAutomaatExtern(b.automaat, {(map / "*.tvn").string()});
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(b.automaat.FnVerwerkt, 0);
+    const std::string log = test::Lees(map / "Multi/Bedrijven.log");
+    EXPECT_NE(log.find("Er hebben zich problemen voorgedaan bij het verwerken van de file: " + tvn.string() +
+                       "\nUitlezen tvn-bestand: "),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("0 bedrijven verwerkt"), std::string::npos) << log;
+}
+
 // What a command-line door says of one input among those of its run: the part of its output from
 // the input's heading ("# <input>") to the next input's.
 std::string DeelVan(const std::string& uitvoer, const std::string& invoer) {
