@@ -17,6 +17,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "model/error.h"
@@ -127,6 +128,23 @@ extern "C" void RuimOpNaFout(int signaal, siginfo_t* info, void*) {
     if (!instructie || !info || info->si_code <= 0) ::raise(signaal);
 }
 
+// Holds back the stop signals (SIGINT, SIGTERM, SIGHUP) for the calling thread while it lives.
+class TStopSignalenOpgehouden {
+public:
+    TStopSignalenOpgehouden() {
+        sigset_t stop;
+        sigemptyset(&stop);
+        for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, s);
+        ::pthread_sigmask(SIG_BLOCK, &stop, &vorige_);
+    }
+    ~TStopSignalenOpgehouden() { ::pthread_sigmask(SIG_SETMASK, &vorige_, nullptr); }
+    TStopSignalenOpgehouden(const TStopSignalenOpgehouden&) = delete;
+    TStopSignalenOpgehouden& operator=(const TStopSignalenOpgehouden&) = delete;
+
+private:
+    sigset_t vorige_;
+};
+
 }  // namespace
 
 void KenTijdelijkBestand(const std::string& pad) {
@@ -186,8 +204,12 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
     if (::pipe2(pijp, O_CLOEXEC) != 0) throw std::bad_alloc();
     std::fflush(nullptr);
     const pid_t ouder = ::getpid();
+    // A stop between the fork and knowing the child would leave the child drawing on, and its
+    // temporaries behind the stopped run: both sides hold the signal back until then.
+    std::optional<TStopSignalenOpgehouden> opgehouden(std::in_place);
     const pid_t kind = ::fork();
     if (kind < 0) {
+        opgehouden.reset();
         ::close(pijp[0]);
         ::close(pijp[1]);
         throw std::bad_alloc();
@@ -197,6 +219,7 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
         // A parent that is killed outright cannot stop it: the child then stops by itself.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != ouder) ::_exit(1);
+        opgehouden.reset();
         ::close(pijp[0]);
         // What went wrong, back to the parent: 'G' memory, 'F' and a text.
         int code = 1;
@@ -217,6 +240,7 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
         ::_exit(code);
     }
     werkKind.store(kind);
+    opgehouden.reset();
     ::close(pijp[1]);
     std::string fout;
     char blok[512];

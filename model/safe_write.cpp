@@ -190,12 +190,14 @@ int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam) {
         std::string achter(8, ' ');
         for (char& c : achter) c = kTekens[toeval() % (sizeof kTekens - 1)];
         naam = (map / (voorvoegsel + achter)).string();
+        // Known before it is made: a stop the moment after would otherwise leave it behind, on
+        // whichever thread the signal lands. The name is this process's own, so removing it
+        // before it exists harms nothing.
+        KenTijdelijkBestand(naam);
         const int fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            KenTijdelijkBestand(naam);
-            return fd;
-        }
+        if (fd >= 0) return fd;
         fout = errno;
+        VergeetTijdelijkBestand(naam);
     }
     SchrijfFout(doelNaam, fout);
 }

@@ -14,6 +14,7 @@
 
 #include "calc/phosphate/bep.h"
 #include "calc/driver/driver.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/calc_output_fields.h"
@@ -516,6 +517,52 @@ TEST(BalansVoorbeelden, EenDriverRekentDeVoorbeeldenNaElkaar) {
         }
         EXPECT_EQ(reken.AllocMelkveeGrasland(), eigen.AllocMelkveeGrasland());
         EXPECT_EQ(reken.GetScoreBkgMelk('B', 6), eigen.GetScoreBkgMelk('B', 6));
+    }
+}
+
+// The veen example's 42 sheep, fed from the farm, on grass silage poorer in protein and
+// phosphorus than their norm assumes (110 g RE and 2.9 g P per kg DS against 170 to 185 and 4.1
+// to 4.3): they take in less than their norm gross excretion, so what they retain, intake less
+// that excretion, is below nothing. It is the term of the herd's stock change by which the farm
+// cycle closes on the manure they leave: it moves the stock change by itself, and both cycles
+// still close to 0.00, where held at zero it would leave them open by kilograms per hectare.
+TEST(BalansVoorbeelden, OverigeGraasdierenOpMagerVoerLeggenMinderDanNietsVast) {
+    const std::string kuil1 =
+        "<omschr>Kuil 2025 1e snede</omschr>\n        <hoev>150000</hoev>\n        <verkoop>0</verkoop>\n"
+        "        <ds>440</ds>\n        <vem>890</vem>\n        <vem2022>875</vem2022>\n";
+    const std::string kuil2 = "<vem2022>835</vem2022>\n";
+    const test::TBerekendVoorbeeld b = test::BerekenVariant(
+        std::filesystem::path(TOLVANE_EXAMPLES) / "veenhoeve_jongvee_veen_schapen.xml",
+        {{kuil1 + "        <re>170</re>\n        <p>4.1</p>", kuil1 + "        <re>110</re>\n        <p>2.9</p>"},
+         {kuil2 + "        <re>185</re>\n        <p>4.3</p>", kuil2 + "        <re>110</re>\n        <p>2.9</p>"}});
+    ASSERT_EQ(b.Fout, "");
+    const test::TBerekendVoorbeeld* ref = nullptr;
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden())
+        if (vb.Naam == "veenhoeve_jongvee_veen_schapen.xml") ref = &vb;
+    ASSERT_TRUE(ref && ref->Fout.empty());
+    constexpr int kSchaap = 7;
+    ASSERT_EQ(b.In->OvGraas[kSchaap].nDieren, 42);
+    ASSERT_FALSE(b.In->OvGraas[kSchaap].jnEigenVoer);
+    const RecNormenOvgVoed& norm = b.Normen->Normen_OvGraas()[kSchaap].Gb;
+    const float opp = b.In->OppBedrijf();
+    const struct {
+        Tmineraal m;
+        const char* k;
+        single bruto;
+    } gevallen[] = {{min_N, "N", 42 * norm.Excr1_Bruto}, {min_P2O5, "P2O5", 42 * norm.Excr2_Bruto}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.k);
+        const single vast = b.Reken->ZUZ().VastleggingOvGraas(g.m), vastRef = ref->Reken->ZUZ().VastleggingOvGraas(g.m);
+        EXPECT_NEAR(vast, b.Reken->ZUZ().VoeropnameOvGraasGroep(kSchaap, "TOT", g.k) - g.bruto, 1e-2);
+        EXPECT_GT(vastRef, 0);
+        EXPECT_LT(vast / opp, -0.2);
+        EXPECT_NEAR((extended{b.Reken->MinBalansMut(g.k, "VEE")} - ref->Reken->MinBalansMut(g.k, "VEE")) * opp,
+                    extended{vast} - vastRef, 0.05);
+    }
+    EXPECT_EQ(b.Uit->VastleggingOvg_Min[1], FormatFloat("0", b.Reken->ZUZ().VastleggingOvGraas(min_N)));
+    for (int e = 1; e <= 2; ++e) {
+        EXPECT_EQ(b.Uit->KringBedCheck[e], "0.00") << e;
+        EXPECT_EQ(b.Uit->KringBodCheck[e], "0.00") << e;
     }
 }
 

@@ -355,6 +355,50 @@ struct TZandhoeve {
     }
 };
 
+// The ZUZ example with 42 sheep on a feed stream of their own and 25 dairy goats fed from the
+// farm. The sheep take nothing of the farm's feed, so what they retain (intake less norm gross
+// excretion) is minus their norm gross excretion; the goats retain what their intake leaves.
+// Neither is held at zero, and the farm's figure is their sum.
+TEST(ExcretieVoorbeelden, OverigeGraasdierenOpEigenVoerLeggenMinderDanNietsVast) {
+    const auto dier = [](const std::string& naam, int n, bool eigen) {
+        const std::string kop = "<" + naam + ">\n        <gemaanw>";
+        const std::string staart = "</gemaanw>\n        <pcdrijf>0</pcdrijf>\n";
+        return test::TVervanging{kop + "0" + staart + "        <eigenvoer>false</eigenvoer>",
+                                 kop + std::to_string(n) + staart + "        <eigenvoer>" + (eigen ? "true" : "false") +
+                                     "</eigenvoer>"};
+    };
+    const test::TBerekendVoorbeeld b = test::BerekenVariant(
+        std::filesystem::path(TOLVANE_EXAMPLES) / "zuz" / "zandhoeve_melkvee_zuz013.xml",
+        {{"<OVGRAASDIER>\n      <aanwezig>false</aanwezig>", "<OVGRAASDIER>\n      <aanwezig>true</aanwezig>"},
+         dier("schaap550", 42, true), dier("geit600", 25, false)});
+    ASSERT_EQ(b.Fout, "");
+    constexpr int kGeit = 10;
+    ASSERT_TRUE(b.In->OvGraas[kSchaap].jnEigenVoer);
+    ASSERT_FALSE(b.In->OvGraas[kGeit].jnEigenVoer);
+    const TReken_ZUZ& zuz = b.Reken->ZUZ();
+    const RecNormenOvgVoed& schaap = b.Normen->Normen_OvGraas()[kSchaap].Gb;
+    const RecNormenOvgVoed& geit = b.Normen->Normen_OvGraas()[kGeit].Gb;
+    const struct {
+        Tmineraal m;
+        const char* k;
+        single normSchaap, normGeit;
+    } gevallen[] = {{min_N, "N", schaap.Excr1_Bruto, geit.Excr1_Bruto},
+                    {min_P2O5, "P2O5", schaap.Excr2_Bruto, geit.Excr2_Bruto}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.k);
+        EXPECT_EQ(zuz.VoeropnameOvGraasGroep(kSchaap, "TOT", g.k), 0);
+        const single vastSchaap = zuz.VastleggingOvGraasGroep(kSchaap, g.m);
+        const single vastGeit = zuz.VastleggingOvGraasGroep(kGeit, g.m);
+        EXPECT_NEAR(vastSchaap, -42 * g.normSchaap, 1e-2);
+        EXPECT_LT(vastSchaap, -40);
+        const single opnameGeit = zuz.VoeropnameOvGraasGroep(kGeit, "TOT", g.k);
+        EXPECT_GT(opnameGeit, 25 * g.normGeit);
+        EXPECT_NEAR(vastGeit, opnameGeit - 25 * g.normGeit, 1e-2);
+        const extended som = extended{vastSchaap} + vastGeit;
+        EXPECT_EQ(b.Uit->VastleggingOvg_Min[g.m == min_N ? 1 : 2], FormatFloat("0", g.m == min_N ? som : som / 2.29L));
+    }
+}
+
 // Air scrubbers take ammonia out of the housing air, not out of the manure: the manure of a
 // scrubber housing loses what that of the reference housing loses (13 kg NH3 per cow), of
 // which the air gets 3.9 kg and the scrubber water the rest. So the farm's own N excretion is
