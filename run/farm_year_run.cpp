@@ -45,10 +45,7 @@ std::vector<std::string> AangepastRegels(const std::string& tekst, const std::st
     return regels;
 }
 
-// The fields that follow from others, from their sources; a stored one they contradict is told.
-// A feed content of 0 is raised to its column's minimum as the window's grid raises it, and told;
-// a value it changes is the report's too (`aangepast`), as what reading changed is.
-// What deriving the fields and raising the feed contents of 0 changed, as the run tells it.
+// What deriving the fields and raising the feed contents of 0 changed, as the run tells it (LeidAf).
 void MeldAfgeleid(const std::vector<TAfgeleidVerschil>& afgeleid, const std::vector<std::string>& voerNullen,
                   const std::string& kop, TMeldingen* lijst, std::vector<std::string>* aangepast) {
     const std::string melding = AfgeleidMelding(kop, afgeleid);
@@ -60,6 +57,9 @@ void MeldAfgeleid(const std::vector<TAfgeleidVerschil>& afgeleid, const std::vec
     }
 }
 
+// The fields that follow from others, from their sources; a stored one they contradict is told.
+// A feed content of 0 is raised to its column's minimum as the window's grid raises it, and told;
+// a value it changes is the report's too (`aangepast`), as what reading changed is.
 void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst,
             std::vector<std::string>* aangepast = nullptr) {
     const std::vector<TAfgeleidVerschil> afgeleid = LeidVeldenAf(scherm);
