@@ -1156,6 +1156,22 @@ TEST(Deuren, EenTvnBestandWordtBerekendOfGeweigerdAlsZijnDocument) {
         }
         EXPECT_EQ(venster.automaat.FnGeweigerd, geweigerd);
     }
+    // Without an edition the main job calculates each file as the family's full edition, as its document.
+    std::string namen;
+    for (const Invoer& i : invoer) namen += " \"" + i.pad.string() + "\"";
+    const std::string reken =
+        Uitvoer(std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + (map / "uit").string() + "\"" + namen, map / "reken.txt");
+    static const std::regex editieRegel(": editie ([a-z_]+)\n");
+    std::string vanDocument;
+    for (const Invoer& i : invoer) {
+        SCOPED_TRACE(i.pad.string());
+        const std::string deel = DeelVan(reken, i.pad.string());
+        std::smatch m;
+        const std::string editie = std::regex_search(deel, m, editieRegel) ? m[1].str() : "(geen)";
+        if (!i.tvn) vanDocument = editie;
+        EXPECT_EQ(editie, vanDocument) << deel;
+        EXPECT_NE(deel.find("XML-bestand is aangemaakt"), std::string::npos) << deel;
+    }
 }
 
 }  // namespace
