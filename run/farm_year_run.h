@@ -101,7 +101,8 @@ using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
 // A plan as the run checks and calculates it, for a door that checks it without running it (the
 // checker): made edition `editie`'s where the edition is of the plan's family, less what the
 // edition leaves out (returned), its derived fields derived and a feed content of 0 raised to its
-// column's minimum, told in `lijst`.
+// column's minimum, told in `lijst`: the run's own preparation of a plan, which the run tells
+// otherwise (its derived values as a notice, the raised contents in the report's list too).
 std::vector<std::string> BereidPlanVoor(TSchermInvoer& scherm, TRelease editie, TMeldingen* lijst);
 
 // A plan prepared (BereidPlanVoor), converted into `invoer`, checked and calculated as the run
