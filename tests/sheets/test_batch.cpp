@@ -1292,7 +1292,7 @@ namespace tolvane {
 namespace {
 
 // A dump table's data rows (without CR), by table number, of the tables beside `basis`.
-std::map<int, std::vector<std::string>> DumpRijen(const fs::path& basis) {
+std::map<int, std::vector<std::string>> TabelRijenPerNummer(const fs::path& basis) {
     std::map<int, std::vector<std::string>> tabellen;
     for (int i = 1; i <= 6; ++i) {
         const fs::path tabel = fs::path(DumpTabelBestand(basis.string(), i));
@@ -1307,7 +1307,7 @@ std::map<int, std::vector<std::string>> DumpRijen(const fs::path& basis) {
     return tabellen;
 }
 
-std::size_t Keren(const std::string& tekst, const std::string& stuk) {
+std::size_t KeerGezegd(const std::string& tekst, const std::string& stuk) {
     std::size_t n = 0;
     for (auto p = tekst.find(stuk); p != std::string::npos; p = tekst.find(stuk, p + 1)) ++n;
     return n;
@@ -1381,8 +1381,8 @@ TEST(Deuren, TweeBedrijvenVanEenPlanNaamHoudenElkHunEigenRegels) {
         const TDeur& deur = deuren[d];
         SCOPED_TRACE(deur.Naam);
         const std::string stam = "deur" + std::to_string(d);
-        const auto alleenA = DumpRijen(deur.Voer(maakMap(stam + "_a", {"a"}), {"a"}).first);
-        const auto alleenB = DumpRijen(deur.Voer(maakMap(stam + "_b", {"b"}), {"b"}).first);
+        const auto alleenA = TabelRijenPerNummer(deur.Voer(maakMap(stam + "_a", {"a"}), {"a"}).first);
+        const auto alleenB = TabelRijenPerNummer(deur.Voer(maakMap(stam + "_b", {"b"}), {"b"}).first);
         const auto [basis, log] = deur.Voer(maakMap(stam + "_ab", {"a", "b"}), {"a", "b"});
         // Farm a alone fills table 1 only, the full cycle's farm all six.
         ASSERT_EQ(alleenA.size(), 1u);
@@ -1393,12 +1393,12 @@ TEST(Deuren, TweeBedrijvenVanEenPlanNaamHoudenElkHunEigenRegels) {
                 ASSERT_TRUE(rij.starts_with(sleutel + "@")) << rij;
                 verwacht[tabel].push_back(sleutel + "_2" + rij.substr(sleutel.size()));
             }
-        auto samen = DumpRijen(basis);
+        auto samen = TabelRijenPerNummer(basis);
         for (auto* t : {&verwacht, &samen})
             for (auto& [tabel, rijen] : *t) std::sort(rijen.begin(), rijen.end());
         EXPECT_EQ(samen, verwacht);
         EXPECT_NE(alleenA.at(1), alleenB.at(1));
-        EXPECT_EQ(Keren(log, melding), 1u) << log;
+        EXPECT_EQ(KeerGezegd(log, melding), 1u) << log;
     }
 
     // The signal lists: each block headed by a file that is there, no two alike.
