@@ -747,10 +747,6 @@ struct TBekend {
     bool AlleenVerdereZaden = false;
 };
 
-// The issues the rows below wait on, by their subject.
-constexpr const char* kBestanden =
-    "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
-
 constexpr TBekend kBekendeVerschillen[] = {
     // --- point 3: the window's ranges ------------------------------------------------------------
     {"reken", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "niet compleet", "3",
@@ -774,7 +770,6 @@ constexpr TBekend kBekendeVerschillen[] = {
      "two farms of one plan name in one run: a key met before takes a counter (\"_2\") so that every table's rows stay "
      "each farm's own; a door of one farm at a time (the window, a library) gives none, and the counter follows the "
      "door's order of farms"},
-    // --- waiting on other issues, by their subject ------------------------------------------------
     // --- a ZUZ document of several plans ------------------------------------------------------------
     {"venster|saltek", ".*", "zuz", "\\btwee-plannen\\b", "plan ontbreekt", "ontwerp",
      "a ZUZ document of two plans: the window reads its first plan and Saltek calculates only that one, each saying that "
@@ -787,7 +782,6 @@ constexpr TBekend kBekendeVerschillen[] = {
      "two plans of one document whose names meet once the reader cuts them at 50 characters: the native file of the "
      "second takes a counter (\"_2\") so that it overwrites neither, and its plan is that file's name, as opening it "
      "names it"},
-    // --- found by the sweep, in no issue yet ------------------------------------------------------
 };
 
 struct TBekendRegex {
