@@ -113,12 +113,7 @@ inline void WeigerAndereKolommen(const std::vector<std::string>& tabellen) {
 // document holding more is told, so its other plans are not passed over without a word.
 inline void MeldVerderePlannen(TMeldingen* meldingen, const xml::Document& doc, const std::string& document,
                                std::string_view bibliotheek) {
-    const int n = doc.Wortel() ? xml::LijstBasis(doc.Wortel(), "PLAN").Count() : 0;
-    if (n <= 1) return;
-    FoutMetLijst(meldingen, document + " bevat " + std::to_string(n) + " plannen; " + std::string(bibliotheek) +
-                                " rekent alleen het eerste door" +
-                                (n == 2 ? ", het tweede wordt niet gelezen."
-                                        : ", de andere " + std::to_string(n - 1) + " worden niet gelezen."));
+    if (const std::string m = VerderePlannenMelding(doc, document, bibliotheek); !m.empty()) FoutMetLijst(meldingen, m);
 }
 
 // The lines of the output document's log: the run's log, then the messages the document does

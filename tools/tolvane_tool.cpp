@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -241,9 +242,13 @@ struct TJaarExtra {
 // a navigator document's actual set and prognosis together through the navigator, in that order;
 // `werk` gets each calculated plan (a navigator document: each set) with its history years
 // (nullptr: none) and what the run made besides. A document or plan that fails is reported on
-// standard error and counts as an error, as does a plan whose `werk` returns false.
+// standard error and counts as an error, as does a plan whose `werk` returns false. A plan the
+// run converted but did not complete goes to `nietCompleet` first, with what the run made of it
+// (its signals: a refused farm is told what its input shows, as the main job lists it).
+using TNietCompleet = std::function<void(const std::string& bestand, const tolvane::TPlan& plan, const TJaarExtra& extra)>;
 template <typename F>
-int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNormen& normen, F&& werk) {
+int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNormen& normen, F&& werk,
+                        const TNietCompleet& nietCompleet = {}) {
     using namespace tolvane;
     if (!Meldingenlijst()) MaakMeldingenlijst();
     int resultaat = 0;
@@ -281,6 +286,11 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
                 set.Invoer = prog ? nav.Nav.FSchermInvoerProg : nav.Nav.FSchermInvoerAct;
                 TRekenUitvoer& uitvoer = prog ? *nav.Nav.FRekenUitvoerProg : *nav.Nav.FRekenUitvoerAct;
                 if (!uitvoer.UitvoerCompleet) {
+                    if (prog && nietCompleet) {
+                        TJaarExtra extra;
+                        extra.SignInv = &nav.SignInv, extra.SignRes = &nav.SignRes;
+                        nietCompleet(bestand, set, extra);
+                    }
                     std::fprintf(stderr, "%s: de %s is niet compleet doorgerekend\n", plan->PlanNaam.c_str(),
                                  prog ? "prognose set" : "actuele set");
                     resultaat = 1;
@@ -313,6 +323,10 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
                 RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer),
                                   plannen->HistorieVan(plan->Invoer, normen), reken, normen, instelling, jaar);
                 if (!jaar.Compleet) {
+                    if (nietCompleet) {
+                        plan->Invoer = *jaar.Scherm;
+                        nietCompleet(bestand, *plan, TJaarExtra{&jaar.SignInv, &jaar.SignRes, &jaar.Screening, false, &jaar});
+                    }
                     std::string waarom;
                     for (std::size_t m = vooraf; m < Meldingenlijst()->size(); ++m)
                         waarom += (*Meldingenlijst())[m] + "\n";
@@ -400,7 +414,8 @@ int Beschrijving(int argc, char** argv) {
 // signal joined by tabs. With --sgn the signals of all plans go into one signal list file (its
 // extension made ".sgn") as a batch writes it, each block headed by the plan's input file name;
 // the file is written once the last plan is done, and only when it lists a plan. A plan that fails (reading, checks,
-// calculation or evaluation) is reported on standard error, exit code 1.
+// calculation or evaluation) is reported on standard error, exit code 1; one the run refused or
+// did not complete still lists the signals the run evaluated, as the main job's list has them.
 int Signalen(int argc, char** argv) {
     std::vector<std::string> documenten;
     std::string sgn;
@@ -436,30 +451,31 @@ int Signalen(int argc, char** argv) {
             slot.emplace(pad.has_parent_path() ? pad.parent_path().string() : std::string("."));
             bestand.Open(pad.string());
         }
+        // Every plan the run converted, complete or refused: its signals as the run made them.
+        const auto schrijf = [&](const std::string& document, const tolvane::TPlan& plan, const TJaarExtra& extra) {
+            // A navigator document's signals are the pair's, given once with its prognosis.
+            if (!extra.SignInv) return;
+            std::printf("# %s: %s\n", document.c_str(), plan.PlanNaam.c_str());
+            for (const tolvane::TSignaleringen* lijst : {extra.SignInv, extra.SignRes})
+                for (const auto& sg : *lijst)
+                    std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", sg.Sign_num.c_str(), sg.Sign_cod.c_str(),
+                                sg.Categorie.c_str(), sg.Onderwerp.c_str(), sg.Soort.c_str(), sg.Kengetal.c_str(),
+                                sg.Waarde.c_str(), sg.Kenmerk.c_str(), sg.Actie.c_str());
+            if (bestand.IsOpen()) {
+                bestand.SchrijfRegel(plan.Invoer.Bestand_Naam);
+                tolvane::SchrijfSignaleringRegels(bestand, *extra.SignInv, *extra.SignRes);
+                ++blokken;
+            }
+        };
         const int resultaat = VoorElkBerekendPlan(
             documenten, *normen,
-            [&](const std::string& document, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
-                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen,
-                const tolvane::THistorie* historie, const TJaarExtra& extra) {
-                // A navigator document's signals are the pair's, given once with its prognosis.
-                if (!extra.SignInv) return true;
-                std::printf("# %s: %s\n", document.c_str(), plan.PlanNaam.c_str());
-                const tolvane::TSignaleringen& signalen = *extra.SignInv;
-                const tolvane::TSignaleringen& resultaten = *extra.SignRes;
-                const bool gelukt = true;
-                (void)invoer, (void)uitvoer, (void)meldingen, (void)historie;
-                for (const tolvane::TSignaleringen* lijst : {&signalen, &resultaten})
-                    for (const auto& sg : *lijst)
-                        std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", sg.Sign_num.c_str(),
-                                    sg.Sign_cod.c_str(), sg.Categorie.c_str(), sg.Onderwerp.c_str(), sg.Soort.c_str(),
-                                    sg.Kengetal.c_str(), sg.Waarde.c_str(), sg.Kenmerk.c_str(), sg.Actie.c_str());
-                if (bestand.IsOpen()) {
-                    bestand.SchrijfRegel(plan.Invoer.Bestand_Naam);
-                    tolvane::SchrijfSignaleringRegels(bestand, signalen, resultaten);
-                    ++blokken;
-                }
-                return gelukt;
-            });
+            [&](const std::string& document, const tolvane::TPlan& plan, const tolvane::TRekenInvoer&,
+                tolvane::TRekenUitvoer&, const tolvane::TReken&, tolvane::TMeldingen&, const tolvane::THistorie*,
+                const TJaarExtra& extra) {
+                schrijf(document, plan, extra);
+                return true;
+            },
+            schrijf);
         // Without a plan to list (no document could be read) an earlier file stays as it was.
         if (bestand.IsOpen() && blokken == 0) {
             std::fprintf(stderr, "Geen signaleringen om op te slaan: %s is niet geschreven\n", bestand.Naam().c_str());

@@ -9,6 +9,7 @@
 
 #include "model/encoding.h"
 #include "model/error.h"
+#include "xml/binding.h"
 #include "xml/read_qf.h"
 #include "xml/read_zr013.h"
 #include "xml/read_zuz.h"
@@ -298,6 +299,13 @@ std::string FamilieNaam(TxmlType f) {
         case xml_qf: return "Marvic";
         default: return NaamVan(f);
     }
+}
+
+std::string VerderePlannenMelding(const xml::Document& doc, const std::string& document, std::string_view lezer) {
+    const int n = doc.Wortel() ? xml::LijstBasis(doc.Wortel(), "PLAN").Count() : 0;
+    if (n <= 1) return {};
+    return document + " bevat " + std::to_string(n) + " plannen; " + std::string(lezer) + " rekent alleen het eerste door" +
+           (n == 2 ? ", het tweede wordt niet gelezen." : ", de andere " + std::to_string(n - 1) + " worden niet gelezen.");
 }
 
 std::string ProgrammaKort(TProgramma p) {

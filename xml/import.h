@@ -82,6 +82,10 @@ TxmlType FamilieVanBestand(const std::string& pad);
 TxmlType FamilieVanDocument(const xml::Document& doc);
 // The name a family goes by in messages ("Ombrisk", "ZUZ", "Marvic").
 std::string FamilieNaam(TxmlType f);
+// What a door that reads only the first PLAN of a document says of the others, so that none is
+// passed over without a word: "<document> bevat 2 plannen; <lezer> rekent alleen het eerste
+// door, het tweede wordt niet gelezen."; empty for a document of one plan or none.
+std::string VerderePlannenMelding(const xml::Document& doc, const std::string& document, std::string_view lezer);
 // A program as the tools' option names it ("vum", "zuz", "qf").
 std::string ProgrammaKort(TProgramma p);
 // The program that calculates a family's documents; prog_ontw for none.

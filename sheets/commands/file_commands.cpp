@@ -564,6 +564,10 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
     TPlanLijst plannen;
     TRapportage rapportage;
     UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
+    // The window holds one ZUZ plan: the others of the document are named, not dropped unseen.
+    if (FamilieVanDocument(doc) == xml_zuz && !plannen.empty())
+        if (const std::string m = VerderePlannenMelding(doc, "Bestand " + bestand, "het programma"); !m.empty())
+            FoutMetLijst(Meldingenlijst(), m + " De batch (Verwerken multi-invoerbestand) rekent elk plan door.");
     const fs::path map = fs::path(bestand).parent_path();
     auto naamVan = [&](const TPlan& p) {
         const std::string schoon = PlanBestandsnaam(p.PlanNaam);

@@ -173,13 +173,106 @@ inline std::string Veldsoort(const std::string& pad) {
     return uit;
 }
 
-// Every field of the two documents; the root's name is left out (each family's own).
-inline void VergelijkDocumenten(const TVeldenDocument& deur, const TVeldenDocument& hoofd, std::vector<TVerschil>& uit) {
-    if (!deur.Gelezen || !hoofd.Gelezen) {
-        if (deur.Gelezen != hoofd.Gelezen)
-            uit.push_back({"uitvoer document", std::string(deur.Gelezen ? "wel" : "geen") + " document tegen " +
-                                                   (hoofd.Gelezen ? "wel" : "geen")});
+// --- a document's plans ---------------------------------------------------------------------
+
+// The plan a field is of, 1 for the only PLAN of a document ("PLAN/..."), k for "PLAN[k]/...";
+// 0 for a field outside every plan.
+inline int PlanVanVeld(const std::string& pad) {
+    if (pad.rfind("PLAN/", 0) == 0) return 1;
+    if (pad.rfind("PLAN[", 0) != 0) return 0;
+    const std::size_t e = pad.find(']');
+    return e == std::string::npos ? 0 : std::stoi(pad.substr(5, e - 5));
+}
+// The field as it stands in plan `k` of a document of several.
+inline std::string VeldInPlan(const std::string& pad, int k) {
+    const std::size_t e = pad.find('/');
+    return "PLAN[" + std::to_string(k) + "]" + (e == std::string::npos ? std::string() : pad.substr(e));
+}
+// The plans of a document by number (1, 2, ...), each plan's fields numbered as in a document of
+// several, so that a document of one plan meets the first of another's.
+inline TVeldenDocument GenummerdePlannen(const TVeldenDocument& d) {
+    TVeldenDocument uit = d;
+    uit.Velden.clear();
+    for (const auto& [pad, w] : d.Velden) {
+        const int k = PlanVanVeld(pad);
+        uit.Velden[k == 0 ? pad : VeldInPlan(pad, k)] = w;
+    }
+    return uit;
+}
+inline std::set<int> PlanNummers(const TVeldenDocument& d) {
+    std::set<int> k;
+    for (const auto& veld : d.Velden)
+        if (const int p = PlanVanVeld(veld.first); p > 0) k.insert(p);
+    return k;
+}
+// The name plan `k` of a numbered document (GenummerdePlannen) carries; empty for none.
+inline std::string PlanNaamVan(const TVeldenDocument& genummerd, int k) {
+    for (const char* veld : {"PLAN/ALGEMEEN/plannaam", "PLAN/plannaam"})
+        if (const auto v = genummerd.Velden.find(VeldInPlan(veld, k)); v != genummerd.Velden.end()) return v->second;
+    return {};
+}
+// A door that writes a document per plan (the window's batch, the main job over native files),
+// its documents as one of several plans, numbered as the main job's: each by the main job's plan
+// of its name (PLAN/ALGEMEEN/plannaam, or plannaam beside PLAN), one without a name (a refused
+// plan writes none) the first number left, in the door's order. What lies outside the plans is
+// the first document's.
+inline TVeldenDocument PlannenSamen(const std::vector<TVeldenDocument>& docs, const TVeldenDocument& hoofd) {
+    const TVeldenDocument h = GenummerdePlannen(hoofd);
+    const std::set<int> plannen = PlanNummers(h);
+    if (docs.size() == 1 && plannen.size() <= 1) return docs.front();
+    std::vector<int> nummer(docs.size(), 0);
+    std::set<int> bezet;
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        const std::string naam = PlanNaamVan(GenummerdePlannen(docs[i]), 1);
+        for (const int k : plannen)
+            if (!bezet.count(k) && !naam.empty() && PlanNaamVan(h, k) == naam) {
+                nummer[i] = k;
+                bezet.insert(k);
+                break;
+            }
+    }
+    int volgende = 1;
+    for (int& k : nummer)
+        if (k == 0) {
+            while (bezet.count(volgende)) ++volgende;
+            bezet.insert(k = volgende);
+        }
+    TVeldenDocument uit;
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        const TVeldenDocument& d = docs[i];
+        uit.Gelezen = uit.Gelezen || d.Gelezen;
+        uit.Meldingen.insert(uit.Meldingen.end(), d.Meldingen.begin(), d.Meldingen.end());
+        for (const auto& [pad, w] : d.Velden) {
+            const int k = PlanVanVeld(pad);
+            if (k == 0 && i == 0) uit.Velden[pad] = w;
+            if (k > 0) uit.Velden[VeldInPlan(pad, nummer[i])] = w;
+        }
+    }
+    return uit;
+}
+
+// Every field of the two documents, plan by plan; the root's name is left out (each family's
+// own). A plan one of them lacks whole is one difference ("plan ontbreekt" or "plan alleen bij
+// de deur", naming it), not one for each of its fields.
+inline void VergelijkDocumenten(const TVeldenDocument& deurDoc, const TVeldenDocument& hoofdDoc, std::vector<TVerschil>& uit) {
+    if (!deurDoc.Gelezen || !hoofdDoc.Gelezen) {
+        if (deurDoc.Gelezen != hoofdDoc.Gelezen)
+            uit.push_back({"uitvoer document", std::string(deurDoc.Gelezen ? "wel" : "geen") + " document tegen " +
+                                                   (hoofdDoc.Gelezen ? "wel" : "geen")});
         return;
+    }
+    TVeldenDocument deur = deurDoc, hoofd = hoofdDoc;
+    const std::set<int> pd = PlanNummers(deur), ph = PlanNummers(hoofd);
+    if (pd.size() > 1 || ph.size() > 1) {
+        deur = GenummerdePlannen(deur), hoofd = GenummerdePlannen(hoofd);
+        for (const int k : ph)
+            if (!pd.count(k))
+                uit.push_back({"plan ontbreekt", "plan " + std::to_string(k) + " (\"" + PlanNaamVan(hoofd, k) + "\") ontbreekt bij de deur"});
+        for (const int k : pd)
+            if (!ph.count(k))
+                uit.push_back({"plan alleen bij de deur", "plan " + std::to_string(k) + " (\"" + PlanNaamVan(deur, k) + "\")"});
+        std::erase_if(deur.Velden, [&](const auto& v) { return !ph.count(PlanVanVeld(v.first)) && PlanVanVeld(v.first) > 0; });
+        std::erase_if(hoofd.Velden, [&](const auto& v) { return !pd.count(PlanVanVeld(v.first)) && PlanVanVeld(v.first) > 0; });
     }
     auto d = deur.Velden.begin(), h = hoofd.Velden.begin();
     while (d != deur.Velden.end() || h != hoofd.Velden.end()) {
@@ -266,17 +359,24 @@ struct TDumpIndex {
             if (t1.Kolommen[k] == "kvk_nummer") kvk = k;
             if (t1.Kolommen[k] == "jaartal") jaar = k;
         }
-        std::map<std::string, std::string> jaarVan;
+        // A key several farm-years share (farms of one plan name) pairs a table's rows with table
+        // 1's in their order where the table has a row for each of them; else its rows belong to
+        // no farm-year ("?key#n"): the tables cannot tell them apart.
+        std::map<std::string, std::vector<std::string>> jaarVan;
         for (const auto& r : t1.Rijen)
-            if (kvk < r.size() && jaar < r.size()) jaarVan[r[0]] = r[kvk] + "|" + r[jaar];
+            if (kvk < r.size() && jaar < r.size()) jaarVan[r[0]].push_back(r[kvk] + "|" + r[jaar]);
         for (int i = 1; i <= 6; ++i) {
             // A name that stands twice (table 1 has one) is told apart by its count.
             std::map<std::string, int> keer;
             for (std::size_t k = 0; k < t.Tabel[i].Kolommen.size(); ++k)
                 Tabel[i].Kolom.emplace(KolomNaam(t.Tabel[i].Kolommen[k], keer), k);
+            std::map<std::string, std::size_t> aantal, gezien;
+            for (const auto& r : t.Tabel[i].Rijen) ++aantal[r[0]];
             for (const auto& r : t.Tabel[i].Rijen) {
                 const auto p = jaarVan.find(r[0]);
-                Tabel[i].Rij[p == jaarVan.end() ? "?" + r[0] : p->second] = &r;
+                const std::size_t n = gezien[r[0]]++;
+                const bool paart = p != jaarVan.end() && aantal[r[0]] == p->second.size();
+                Tabel[i].Rij[paart ? p->second[n] : "?" + r[0] + "#" + std::to_string(n)] = &r;
             }
         }
     }
@@ -330,21 +430,20 @@ inline void VergelijkDumps(const TDumpTabellen& deur, const TDumpIndex& id, cons
 
 // --- signal lists -----------------------------------------------------------------------------
 
-// A signal list by plan: each block under the line that names the plan's file, keyed by that
-// file's stem.
-inline std::map<std::string, std::vector<std::string>> SignaalBlokken(const std::string& tekst) {
-    std::map<std::string, std::vector<std::string>> blokken;
-    std::vector<std::string>* huidig = nullptr;
+// A signal list by plan, in the list's order: each block under the line that names the plan's
+// file, with that file's stem (two farms of one plan name may have one stem).
+inline std::vector<std::pair<std::string, std::vector<std::string>>> SignaalBlokken(const std::string& tekst) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> blokken;
     for (const std::string& r : Regels(tekst)) {
         if (r.empty()) continue;
         if (r[0] != '\t') {
             std::string stam = r;
             if (const std::size_t s = stam.find_last_of("/\\"); s != std::string::npos) stam = stam.substr(s + 1);
             if (const std::size_t p = stam.rfind('.'); p != std::string::npos) stam = stam.substr(0, p);
-            huidig = &blokken[stam];
+            blokken.push_back({stam, {}});
             continue;
         }
-        if (huidig) huidig->push_back(r);
+        if (!blokken.empty()) blokken.back().second.push_back(r);
     }
     return blokken;
 }

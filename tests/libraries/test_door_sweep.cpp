@@ -111,8 +111,19 @@ struct TBoerderij {
     test::TGegenereerdeBoerderij Doc;
     test::TGegenereerdeBoerderij ZonderExtra;  // as a library takes it
     std::string Kvk;
+    std::vector<std::string> Kvks;  // each plan's, in document order (Kvk the first)
     std::shared_ptr<TSchermInvoer> Gelezen;  // its current year as the reader takes it
     std::string Bestand() const { return Doc.Naam + ".xml"; }
+    void ZetKvks() {
+        static const std::regex kvk("<kvk_nummer>(\\d+)</kvk_nummer>");
+        for (std::sregex_iterator m(Doc.Tekst.begin(), Doc.Tekst.end(), kvk), eind; m != eind; ++m) Kvks.push_back((*m)[1]);
+        if (!Kvks.empty()) Kvk = Kvks.front();
+    }
+    // The document's (first) plan name.
+    std::string PlanNaam() const {
+        const std::size_t b = Doc.Tekst.find("<plannaam>"), e = Doc.Tekst.find("</plannaam>");
+        return b == std::string::npos || e == std::string::npos || e < b ? std::string() : Doc.Tekst.substr(b + 10, e - b - 10);
+    }
 };
 
 // A farm's current year as the reader takes it (what the edition's message is about); the
@@ -131,12 +142,18 @@ std::shared_ptr<TSchermInvoer> GelezenPlan(const std::string& tekst) {
 
 struct TAntwoord {
     std::map<std::string, deurtest::TVeldenDocument> Documenten;  // by farm file stem
+    // A door that writes a document per plan: each farm's, to be compared as one of several plans.
+    std::map<std::string, std::vector<deurtest::TVeldenDocument>> PlanDocumenten;
     deurtest::TDumpTabellen Dumps;  // the door's tables of all farms
     // A door that writes each farm's tables apart (the window, a library): by farm, so that a
     // key the door gives two farms alike pairs no rows of the one with the other's.
     std::map<std::string, deurtest::TDumpTabellen> DumpsPerBoerderij;
     std::string Signalen;  // the signal list, where the door writes one
     bool MetSignaallijst = false;
+    // The farms the door took, in its order: farms of one plan name have their signal blocks
+    // under one header, one after another.
+    std::vector<const TBoerderij*> Boerderijen;
+    std::map<std::string, std::vector<std::string>> Stam;  // by farm, the stems of the native files the door took
     // Fenrow writes no dump blocks into its document and, taking no dump name from a navigator
     // document, no dump tables: by design, so neither is compared.
     bool ZonderDumps = false;
@@ -173,6 +190,7 @@ TAntwoord Hoofdprogramma(const fs::path& docs, const std::vector<const TBoerderi
     a.Dumps.Voeg(uit / "bedrijven.dmp");
     a.Signalen = Lees(uit / "Bedrijven.sgn");
     a.MetSignaallijst = true;
+    a.Boerderijen = farms;
     return a;
 }
 
@@ -183,6 +201,9 @@ TAntwoord Hoofdprogramma(const fs::path& docs, const std::vector<const TBoerderi
 struct TControle {
     std::map<std::string, bool> Goed;
     std::map<std::string, std::string> Bestand;
+    // Every file a farm's current years went into, in the document's order: a document of two
+    // plans is two farms' files.
+    std::map<std::string, std::vector<std::string>> Bestanden;
 };
 TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const fs::path& tvn,
                    bool beideSets = false) {
@@ -201,8 +222,10 @@ TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& f
             c.Goed[huidig] = r == "GOED";
         else if (r == "ONGELDIG" && beideSets && !huidig.empty())
             c.Goed[huidig] = false;
-        else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty() && !c.Bestand.count(huidig))
-            c.Bestand[huidig] = fs::path(r.substr(9)).filename().string();
+        else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty()) {
+            c.Bestanden[huidig].push_back(fs::path(r.substr(9)).filename().string());
+            if (!c.Bestand.count(huidig)) c.Bestand[huidig] = c.Bestanden[huidig].front();
+        }
     }
     return c;
 }
@@ -210,26 +233,32 @@ TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& f
 // The window's batch over the farms, as edition `editie`: over the documents where its batch
 // takes them, else over their native files; with `zonderXml` as the batch starts, "XML" off
 // (no output documents: its dump tables and signal list are compared); with `natief` over the
-// native files where it would take the documents.
+// native files where it would take the documents. `gegeven` receives the farms the batch got: over
+// native files only those the check saved (a refused plan is never saved as one).
 TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie,
-                bool zonderXml = false, bool natief = false) {
+                std::vector<const TBoerderij*>& gegeven, bool zonderXml = false, bool natief = false) {
     test::TBatchVenster b(editie.c_str());
     if (natief) {
         b.automaat.RdgBestanden = 1;
         b.automaat.RdgBestandenClick();
     }
     const bool xml = b.automaat.MultiType() == TMultiType::multi_dir_xml;
-    std::map<std::string, std::string> bestand;
+    // By farm, its input files: its document, or a native file for each of its plans.
+    std::map<std::string, std::vector<std::string>> bestanden;
     fs::path map = docs;
     if (xml) {
-        for (const TBoerderij* f : farms) bestand[f->Doc.Naam] = f->Bestand();
+        for (const TBoerderij* f : farms) bestanden[f->Doc.Naam] = {f->Bestand()};
     } else {
         map = docs.string() + "_tvn";
-        bestand = Controle(docs, farms, map).Bestand;
+        bestanden = Controle(docs, farms, map).Bestanden;
     }
     std::vector<std::string> namen;
+    gegeven.clear();
     for (const TBoerderij* f : farms)
-        if (bestand.count(f->Doc.Naam)) namen.push_back(bestand[f->Doc.Naam]);
+        if (const auto e = bestanden.find(f->Doc.Naam); e != bestanden.end() && !e->second.empty()) {
+            gegeven.push_back(f);
+            namen.insert(namen.end(), e->second.begin(), e->second.end());
+        }
     b.automaat.KiesBestanden(map.string(), namen);
     // The navigator program's batch writes no output document: with "XML" it would write no
     // dump rows either, so it writes its tables as without.
@@ -242,10 +271,12 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     // input file's name or by the plan's, which holds the farm's number.
     const fs::path multi = map / "Multi";
     const auto vanBoerderij = [&](const std::string& naam) -> const TBoerderij* {
-        for (const TBoerderij* f : farms)
-            if (naam.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos ||
-                fs::path(naam).stem().string() == f->Doc.Naam || (bestand.count(f->Doc.Naam) && fs::path(naam).filename() == bestand[f->Doc.Naam]))
+        for (const TBoerderij* f : gegeven) {
+            if (naam.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos || fs::path(naam).stem().string() == f->Doc.Naam)
                 return f;
+            for (const std::string& bestand : bestanden[f->Doc.Naam])
+                if (fs::path(naam).filename() == bestand) return f;
+        }
         return nullptr;
     };
     const TBoerderij* huidig = nullptr;
@@ -253,17 +284,31 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
         if (r.size() > 4 && r.compare(r.size() - 4, 4, ".tvn") == 0) huidig = vanBoerderij(r);
         if (huidig) a.LogPerBoerderij[huidig->Doc.Naam] += r + "\n";
     }
-    // Each farm's output document, named after its input file or its plan.
-    if (fs::exists(multi))
-        for (const auto& e : fs::directory_iterator(multi)) {
-            const std::string naam = e.path().filename().string();
-            if (naam.size() < 8 || naam.compare(naam.size() - 8, 8, "_out.xml") != 0) continue;
-            if (const TBoerderij* f = vanBoerderij(naam.substr(0, naam.size() - 8) + ".tvn"))
-                a.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(e.path()));
-        }
+    // Each plan's output document, named after its input file or its plan, in the document's
+    // order: as the batch processed a document's plans, or as the check saved them into the
+    // native files the batch took (which it took by name), for a plan whose document names none.
+    std::map<std::string, std::vector<std::pair<std::size_t, std::string>>> perPlan;
+    for (const TAutomaatRij& rij : b.automaat.LstAutomat) {
+        if (rij.XmlUitvoer.empty()) continue;
+        const std::string stam = rij.XmlUitvoer.substr(0, rij.XmlUitvoer.size() - 8);
+        const TBoerderij* f = vanBoerderij(stam + ".tvn");
+        if (!f) continue;
+        const std::vector<std::string>& eigen = bestanden[f->Doc.Naam];
+        const std::size_t plaats = xml ? perPlan[f->Doc.Naam].size()
+                                       : static_cast<std::size_t>(std::find(eigen.begin(), eigen.end(), stam + ".tvn") - eigen.begin());
+        perPlan[f->Doc.Naam].emplace_back(plaats, rij.XmlUitvoer);
+    }
+    for (auto& [naam, lijst] : perPlan) {
+        std::stable_sort(lijst.begin(), lijst.end());
+        for (const auto& [plaats, bestand] : lijst) a.PlanDocumenten[naam].push_back(deurtest::VeldenVanDocument(Lees(multi / bestand)));
+    }
     a.Dumps.Voeg(multi / "bedrijven.dmp");
     a.Signalen = Lees(b.automaat.LblSgnFile);
     a.MetSignaallijst = true;
+    a.Boerderijen = gegeven;
+    if (!xml)
+        for (const auto& [farm, namen] : bestanden)
+            for (const std::string& naam : namen) a.Stam[farm].push_back(fs::path(naam).stem().string());
     return a;
 }
 
@@ -423,6 +468,7 @@ TAntwoord Gereedschap(const fs::path& docs, const std::vector<const TBoerderij*>
     a.Dumps.Voeg(uit / "Bedrijven.dmp");
     a.Signalen = Lees(uit / "Bedrijven.sgn");
     a.MetSignaallijst = true;
+    a.Boerderijen = farms;
     return a;
 }
 
@@ -447,31 +493,86 @@ std::string EditieMeldingVan(const TBoerderij& f, TRelease editie) {
 void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string& deurNaam, const std::string& editie,
                TFamilie familie, const std::vector<const TBoerderij*>& farms, const std::map<std::string, std::string>& meldingen,
                std::vector<TGevonden>& uit) {
-    // The signal lists by farm: a block's header names the farm's file or its plan.
-    const auto perBoerderij = [&](const std::string& tekst) {
+    // The signal lists by farm: a block's header names the farm's file or its plan. A farm of
+    // several plans has a block for each, in the order of their files' names (a batch over native
+    // files takes them so), each begun by a line of its own so that a block one door lacks is not
+    // read into the next. Farms that share a plan name share the header (or take it with a
+    // counter): in the list's order, one block for each, when each has one.
+    const auto perBoerderij = [&](const std::string& tekst, const TAntwoord& a) {
+        using TBlok = std::pair<std::string, std::vector<std::string>>;
+        std::map<std::string, std::vector<TBlok>> gelezen;
+        std::map<std::string, std::vector<const TBlok*>> gedeeld;  // by header
+        const auto lijst = deurtest::SignaalBlokken(tekst);
+        for (const TBlok& blok : lijst) {
+            const std::string& kop = blok.first;
+            const TBoerderij* eigen = nullptr;
+            for (const TBoerderij* f : farms) {
+                const auto s = a.Stam.find(f->Doc.Naam);
+                if (kop == f->Doc.Naam || kop.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos ||
+                    (s != a.Stam.end() && std::find(s->second.begin(), s->second.end(), kop) != s->second.end())) {
+                    eigen = f;
+                    break;
+                }
+            }
+            if (eigen) {
+                gelezen[eigen->Doc.Naam].push_back(blok);
+                continue;
+            }
+            // The file a door names second after a plan takes a counter: "<plan>_2".
+            static const std::regex teller("(.*)_\\d+");
+            std::smatch m;
+            gedeeld[std::regex_match(kop, m, teller) ? std::string(m[1]) : kop].push_back(&blok);
+        }
+        for (const auto& [kop, delen] : gedeeld) {
+            std::vector<const TBoerderij*> namen;
+            for (const TBoerderij* f : a.Boerderijen.empty() ? farms : a.Boerderijen)
+                if (f->PlanNaam() == kop) namen.push_back(f);
+            if (namen.size() == delen.size())
+                for (std::size_t i = 0; i < namen.size(); ++i) gelezen[namen[i]->Doc.Naam].push_back(*delen[i]);
+        }
         std::map<std::string, std::vector<std::string>> blokken;
-        for (auto& [kop, regels] : deurtest::SignaalBlokken(tekst))
-            for (const TBoerderij* f : farms)
-                if (kop == f->Doc.Naam || kop.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos) blokken[f->Doc.Naam] = regels;
+        for (auto& [naam, l] : gelezen) {
+            std::stable_sort(l.begin(), l.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            std::vector<std::string>& b = blokken[naam];
+            for (std::size_t i = 0; i < l.size(); ++i) {
+                b.push_back("blok " + std::to_string(i + 1));
+                b.insert(b.end(), l[i].second.begin(), l[i].second.end());
+            }
+        }
         return blokken;
     };
-    const auto sgnDeur = perBoerderij(deur.Signalen), sgnHoofd = perBoerderij(hoofd.Signalen);
+    const auto sgnDeur = perBoerderij(deur.Signalen, deur), sgnHoofd = perBoerderij(hoofd.Signalen, hoofd);
     const deurtest::TDumpIndex id(deur.Dumps), ih(hoofd.Dumps);
     for (const TBoerderij* f : farms) {
         std::vector<TVerschil> v;
         const auto d = deur.Documenten.find(f->Doc.Naam), h = hoofd.Documenten.find(f->Doc.Naam);
-        if (d != deur.Documenten.end() && h != hoofd.Documenten.end()) {
+        const auto per = deur.PlanDocumenten.find(f->Doc.Naam);
+        if ((d != deur.Documenten.end() || per != deur.PlanDocumenten.end()) && h != hoofd.Documenten.end()) {
             deurtest::TVeldenDocument zonder = h->second;
             if (deur.ZonderDumps)
                 std::erase_if(zonder.Velden, [](const auto& veld) { return veld.first.find("/DUMPFILES") != std::string::npos; });
-            deurtest::VergelijkDocumenten(d->second, zonder, v);
+            deurtest::VergelijkDocumenten(d != deur.Documenten.end() ? d->second : deurtest::PlannenSamen(per->second, h->second),
+                                          zonder, v);
         }
-        if (deur.ZonderDumps)
-            ;
-        else if (const auto eigen = deur.DumpsPerBoerderij.find(f->Doc.Naam); eigen != deur.DumpsPerBoerderij.end())
-            deurtest::VergelijkDumps(eigen->second, deurtest::TDumpIndex(eigen->second), hoofd.Dumps, ih, f->Kvk, v);
-        else
-            deurtest::VergelijkDumps(deur.Dumps, id, hoofd.Dumps, ih, f->Kvk, v);
+        // The rows of each plan of the farm: a later plan the door wrote no row of at all is one
+        // difference, as its missing document is.
+        const auto eigen = deur.DumpsPerBoerderij.find(f->Doc.Naam);
+        const deurtest::TDumpTabellen& dumps = eigen != deur.DumpsPerBoerderij.end() ? eigen->second : deur.Dumps;
+        // The index holds the rows' addresses: built over the tables themselves, never a copy.
+        const std::unique_ptr<deurtest::TDumpIndex> eigenIndex =
+            eigen != deur.DumpsPerBoerderij.end() ? std::make_unique<deurtest::TDumpIndex>(eigen->second) : nullptr;
+        const deurtest::TDumpIndex& index = eigenIndex ? *eigenIndex : id;
+        for (std::size_t k = 0; k < f->Kvks.size() && !deur.ZonderDumps; ++k) {
+            std::vector<TVerschil> rijen;
+            deurtest::VergelijkDumps(dumps, index, hoofd.Dumps, ih, f->Kvks[k], rijen);
+            const bool geenRij = std::all_of(rijen.begin(), rijen.end(), [](const TVerschil& x) {
+                return x.Wat.ends_with(" rij") && x.Detail.ends_with("ontbreekt bij de deur");
+            });
+            if (k > 0 && !rijen.empty() && geenRij)
+                v.push_back({"plan ontbreekt", "plan " + std::to_string(k + 1) + " (kvk " + f->Kvks[k] + "): geen dumpregels bij de deur"});
+            else
+                v.insert(v.end(), rijen.begin(), rijen.end());
+        }
         // The signal list, where the door writes one: the farm's block, line by line.
         if (deur.MetSignaallijst) {
             const auto bd = sgnDeur.find(f->Doc.Naam), bh = sgnHoofd.find(f->Doc.Naam);
@@ -487,6 +588,11 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
             v.push_back({"melding editie", "\"" + verwacht + "\" niet gezegd"});
         if (verwacht.empty() && log.find("deze invoer wordt in deze editie niet meegerekend") != std::string::npos)
             v.push_back({"melding editie", "een weglating gemeld die de editie niet maakt"});
+        // A door that leaves plans of the document out says so, naming how many the document holds.
+        const std::string plannen = "bevat " + std::to_string(f->Kvks.size()) + " plannen";
+        if (std::any_of(v.begin(), v.end(), [](const TVerschil& x) { return x.Wat == "plan ontbreekt"; }) &&
+            log.find(plannen) == std::string::npos)
+            v.push_back({"plan ontbreekt zonder melding", "\"" + plannen + "\" niet gezegd"});
         // A library's run that did not succeed, where every farm the generator writes calculates.
         if (const std::size_t c = log.find("resultaatcode "); c != std::string::npos)
             v.push_back({"resultaat", log.substr(c, log.find('\n', c) - c)});
@@ -598,20 +704,22 @@ void EigenschappenPerBoerderij(const fs::path& docs, const fs::path& map, const 
             EigenschappenVanUitvoer(d->second, v);
         for (TVerschil& x : v) gevonden.push_back({"eigenschap", naam, test::FamilieNaam(familie), x.Wat, f->Zaad, x.Detail});
         gelopen.insert({"eigenschap", naam, f->Zaad});
-        // A document of two plans is saved as two native files: not one farm to reopen.
-        if (compleet && c.Bestand.count(f->Doc.Naam) && f->Doc.Paden.find(" twee-plannen") == std::string::npos)
+        // A document of two plans is saved as two native files, reopened each on its own.
+        if (const auto b = c.Bestanden.find(f->Doc.Naam); compleet && b != c.Bestanden.end() && b->second.size() == f->Kvks.size())
             bewaard.push_back(f);
     }
     // The main job on the saved native files, against itself on the documents.
     const fs::path tvn = map / ("tvn_" + naam), uit = map / ("reken_tvn_" + naam);
     std::string opdracht = Aanhalen(TOLVANE_REKEN) + " --editie " + naam + " --uit " + Aanhalen(uit) + " --dump bedrijven.dmp";
-    for (const TBoerderij* f : bewaard) opdracht += " " + Aanhalen(tvn / c.Bestand.at(f->Doc.Naam));
+    for (const TBoerderij* f : bewaard)
+        for (const std::string& b : c.Bestanden.at(f->Doc.Naam)) opdracht += " " + Aanhalen(tvn / b);
     fs::create_directories(uit);
     if (!bewaard.empty()) Voer(opdracht + " > " + Aanhalen(uit.string() + ".log") + " 2>&1");
     TAntwoord heropend;
     for (const TBoerderij* f : bewaard) {
-        const std::string stam = fs::path(c.Bestand.at(f->Doc.Naam)).stem().string();
-        heropend.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(uit / (stam + "_out.xml")));
+        for (const std::string& b : c.Bestanden.at(f->Doc.Naam))
+            heropend.PlanDocumenten[f->Doc.Naam].push_back(
+                deurtest::VeldenVanDocument(Lees(uit / (fs::path(b).stem().string() + "_out.xml"))));
         heropend.LogPerBoerderij[f->Doc.Naam] = "";
     }
     heropend.Dumps.Voeg(uit / "bedrijven.dmp");
@@ -641,9 +749,8 @@ struct TBekend {
 };
 
 // The issues the rows below wait on, by their subject.
-constexpr const char* kWaarden =
-    "Every value a farm can hold, and only those: contents of 0, the older schemas, attributes, and a check that refuses what "
-    "the run refuses";
+constexpr const char* kBestanden =
+    "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
 
 constexpr TBekend kBekendeVerschillen[] = {
     // --- point 3: the window's ranges ------------------------------------------------------------
@@ -658,17 +765,29 @@ constexpr TBekend kBekendeVerschillen[] = {
      "the active factor set's column, which only the program's own dump writes: a library has no factor sets"},
     {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "saved under a name of the user's own, the plan is that file's, as opening it names it"},
-    // --- waiting on other issues, by their subject ------------------------------------------------
-    {"reken", ".*", ".*", "\\bscheiden", "niet compleet", kWaarden,
-     "a generated manure separation the run refuses as an impossible result (the check refuses it too): a farm the "
-     "generator should not write",
+    {"drelmo", ".*", "ombrisk", "\\bschema-12\\b", "dmp\\d rij", "ontwerp",
+     "the library's reader of schema 12 takes no dump name from the header (those of 11 and 13 do): no dump tables"},
+    {"tvn|batch|batch-natief", ".*", ".*", "\\bnaam-gedeeld\\b",
+     "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
+     "two farms of one plan name saved side by side as native files: the second takes a counter (\"_2\") so that it "
+     "overwrites neither, and its plan is that file's name, as opening it names it"},
+    {".*", ".*", ".*", "\\bnaam-gedeeld\\b", "dmp[2-6] rij", "nieuw",
+     "two farms of one plan name in one dump share its key naaminv, and tables 2 to 6 hold no KvK number or year: where "
+     "one of them has no row in a table (option 1, no history) the main job's rows of that table cannot be told apart",
      true},
+    // --- waiting on other issues, by their subject ------------------------------------------------
+    // --- a ZUZ document of several plans ------------------------------------------------------------
+    {"venster|saltek", ".*", "zuz", "\\btwee-plannen\\b", "plan ontbreekt", "ontwerp",
+     "a ZUZ document of two plans: the window reads its first plan and Saltek calculates only that one, each saying that "
+     "it leaves the second out (\"bevat 2 plannen\"); the main job and the batch calculate both"},
+    {"opslaanals", ".*", "zuz", "\\btwee-plannen\\b", "plan ontbreekt( zonder melding)?", "ontwerp",
+     "Save As writes the one plan the window holds, which the window said when it read the document: the native file "
+     "opened again is that plan alone"},
+    {"batch|batch-natief|tvn|opslaanals|saltek|venster", ".*", "zuz", "\\bnaam-lang\\b.*\\btwee-plannen\\b",
+     "dmp1 rij|dmp1 naaminv|uitvoer PLAN/ALGEMEEN/plannaam|uitvoer PLAN/DUMPFILES/Dmp1/naaminv", kBestanden,
+     "two plans of one document whose names meet once the reader cuts them at 50 characters: the main job keys both "
+     "farms' rows alike, and the native file of the second takes a counter, which names the plan opened from it"},
     // --- found by the sweep, in no issue yet ------------------------------------------------------
-    {"venster|batch|saltek|opslaanals|batch-natief", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
-     "a ZUZ document of two plans: the main job calculates both, the window, its batch and Saltek the first"},
-    {"tool|batch-natief", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "sgn", "nieuw",
-     "a farm the run refuses: the main job's signal list keeps its input signals, tolvane-tool signalen and the batch over "
-     "native files list none"},
 };
 
 struct TBekendRegex {
@@ -723,13 +842,11 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
     for (std::uint64_t z : zaden) {
         test::TBoerderijOpties o;
         o.BuitenVensterbereik = BuitenBereik(z);
-        TBoerderij f{z, test::GenereerBoerderij(z, familie, o), {}, {}, {}};
+        TBoerderij f{z, test::GenereerBoerderij(z, familie, o), {}, {}, {}, {}};
         f.Gelezen = GelezenPlan(f.Doc.Tekst);
         o.ZonderExtra = true;
         f.ZonderExtra = test::GenereerBoerderij(z, familie, o);
-        static const std::regex kvk("<kvk_nummer>(\\d+)</kvk_nummer>");
-        std::smatch m;
-        if (std::regex_search(f.Doc.Tekst, m, kvk)) f.Kvk = m[1];
+        f.ZetKvks();
         farms.push_back(std::move(f));
     }
 
@@ -772,11 +889,12 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         std::vector<const TBoerderij*> batchFarms;
         for (std::size_t i = 0; i < alle.size(); ++i)
             if (!(keuze.empty() && familie == TFamilie::navigator && e == 0) || i % 2 == 0) batchFarms.push_back(alle[i]);
-        const TAntwoord batch = Batch(docs, batchFarms, naam);
+        std::vector<const TBoerderij*> gegeven;
+        const TAntwoord batch = Batch(docs, batchFarms, naam, gegeven);
         Vergelijk(venster, hoofd, "venster", naam, familie, alle, meldingen, gevonden);
-        Vergelijk(batch, hoofd, "batch", naam, familie, batchFarms, meldingen, gevonden);
+        Vergelijk(batch, hoofd, "batch", naam, familie, gegeven, meldingen, gevonden);
         for (const TBoerderij* f : alle) gelopen.insert({"venster", naam, f->Zaad});
-        for (const TBoerderij* f : batchFarms) gelopen.insert({"batch", naam, f->Zaad});
+        for (const TBoerderij* f : gegeven) gelopen.insert({"batch", naam, f->Zaad});
         // In the full edition also the batch as it starts, without "XML" (the navigator's runs so
         // already), over native files, the tool's dump and signal list and the window's Save As:
         // in the fixed sweep on every other farm, as each costs a batch or a window of its own.
@@ -786,15 +904,15 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         if (e == 0 && familie != TFamilie::navigator) {
             const fs::path kopie = map / ("docs_zonder_xml_" + naam);
             schrijfDocs(kopie, false);
-            const TAntwoord zonderXml = Batch(kopie, halve, naam, true);
-            Vergelijk(zonderXml, hoofd, "batch-zonder-xml", naam, familie, halve, meldingen, gevonden);
-            for (const TBoerderij* f : halve) gelopen.insert({"batch-zonder-xml", naam, f->Zaad});
+            const TAntwoord zonderXml = Batch(kopie, halve, naam, gegeven, true);
+            Vergelijk(zonderXml, hoofd, "batch-zonder-xml", naam, familie, gegeven, meldingen, gevonden);
+            for (const TBoerderij* f : gegeven) gelopen.insert({"batch-zonder-xml", naam, f->Zaad});
             // And over the farms' native files, which the full edition's batch can take too.
             const fs::path natief = map / ("docs_natief_" + naam);
             schrijfDocs(natief, false);
-            const TAntwoord overNatief = Batch(natief, halve, naam, false, true);
-            Vergelijk(overNatief, hoofd, "batch-natief", naam, familie, halve, meldingen, gevonden);
-            for (const TBoerderij* f : halve) gelopen.insert({"batch-natief", naam, f->Zaad});
+            const TAntwoord overNatief = Batch(natief, halve, naam, gegeven, false, true);
+            Vergelijk(overNatief, hoofd, "batch-natief", naam, familie, gegeven, meldingen, gevonden);
+            for (const TBoerderij* f : gegeven) gelopen.insert({"batch-natief", naam, f->Zaad});
         }
         // The window's Save As to another folder and name in the full edition; the copy opened
         // again there and in each other edition its farm meets (door "opslaanals").
@@ -839,8 +957,12 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         const fs::path docs = map / "docs_bibliotheek";
         schrijfDocs(docs, true);
         std::vector<const TBoerderij*> anders;
+        // With them the farms of their plan names: their dump rows share a key.
+        std::set<std::string> namen;
         for (const TBoerderij* f : alle)
-            if (f->Doc.Tekst != f->ZonderExtra.Tekst) anders.push_back(f);
+            if (f->Doc.Tekst != f->ZonderExtra.Tekst) namen.insert(f->PlanNaam());
+        for (const TBoerderij* f : alle)
+            if (f->Doc.Tekst != f->ZonderExtra.Tekst || namen.count(f->PlanNaam())) anders.push_back(f);
         TAntwoord hoofd = volledig;
         if (!anders.empty()) {
             const TAntwoord zonder = Hoofdprogramma(docs, anders, naam, map / "reken_bibliotheek");
@@ -965,10 +1087,8 @@ TEST_P(RollendVenster, ElkeBoerderijHoudtHaarEigenschappen) {
         test::TBoerderijOpties o;
         o.BuitenVensterbereik = BuitenBereik(z);
         // Not read in process: the full edition leaves nothing out, so no edition's message.
-        TBoerderij f{z, test::GenereerBoerderij(z, familie, o), {}, {}, {}};
-        static const std::regex kvk("<kvk_nummer>(\\d+)</kvk_nummer>");
-        std::smatch m;
-        if (std::regex_search(f.Doc.Tekst, m, kvk)) f.Kvk = m[1];
+        TBoerderij f{z, test::GenereerBoerderij(z, familie, o), {}, {}, {}, {}};
+        f.ZetKvks();
         farms.push_back(std::move(f));
     }
     const fs::path docs = map / "docs";

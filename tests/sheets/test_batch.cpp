@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,6 +17,7 @@
 #include "batch_support.h"
 #include "history_farm.h"
 #include "input/native_file_norms.h"
+#include "model/native_file.h"
 #include "run/farm_year_run.h"
 #include "model/encoding.h"
 #include "model/process_state.h"
@@ -1165,6 +1167,187 @@ TEST(Deuren, HistoriejarenAanElkeDeurVanHetVenster) {
         EXPECT_EQ(DumpSleutels((map / "uitvoer.dmp1")),
                   (std::vector<std::string>{"BIOHOEVE DE EIK", "BIOHOEVE DE EIK 2023", "BIOHOEVE DE EIK 2024"}));
         EXPECT_FALSE(Gezegd(b.meldingen.meldingen, "bevat al een bestand")) << b.meldingen.meldingen.back();
+    }
+}
+
+
+// --- a ZUZ document of several plans, and a refused farm's signals, at every door ----------------
+
+// The PLAN elements of a document's text, in order.
+std::vector<std::string> PlanTeksten(const std::string& tekst) {
+    std::vector<std::string> plannen;
+    for (std::size_t b = tekst.find("<PLAN>"); b != std::string::npos; b = tekst.find("<PLAN>", b + 1))
+        plannen.push_back(tekst.substr(b, tekst.find("</PLAN>", b) + 7 - b));
+    return plannen;
+}
+
+long long Getal(const std::string& tekst, const std::string& element) {
+    const std::regex r("<" + element + ">([-+]?\\d+)</" + element + ">");
+    std::smatch m;
+    return std::regex_search(tekst, m, r) ? std::stoll(m[1]) : -1;
+}
+
+// The lines of a signal list that list a signal (the headings, which name files, aside), by block.
+std::vector<std::vector<std::string>> SignaalRegels(const std::string& sgn) {
+    std::vector<std::vector<std::string>> blokken;
+    for (const std::string& r : test::Regels(sgn)) {
+        std::string regel = r;
+        if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+        if (regel.empty()) continue;
+        if (regel[0] != '\t')
+            blokken.emplace_back();
+        else if (!blokken.empty())
+            blokken.back().push_back(regel);
+    }
+    return blokken;
+}
+
+// The sand farm as a ZUZ document of two plans, two locations of different herds (95 and 140
+// cows, their own names and KvK numbers): `wijzig` changes the document's text first.
+std::string TweeLocaties(const std::function<void(std::string&)>& wijzig = {}) {
+    std::string zuz = test::Lees(std::string(TOLVANE_EXAMPLES) + "/zuz/zandhoeve_melkvee_zuz013.xml");
+    if (wijzig) wijzig(zuz);
+    const std::size_t begin = zuz.find("  <PLAN>"), eind = zuz.find("</PLAN>\n") + 8;
+    std::string tweede = zuz.substr(begin, eind - begin);
+    const auto vervang = [&](const std::string& van, const std::string& naar) {
+        for (std::size_t p = tweede.find(van); p != std::string::npos; p = tweede.find(van, p + naar.size()))
+            tweede.replace(p, van.size(), naar);
+    };
+    vervang("<plannaam>Zandhoeve 2025<", "<plannaam>Zandhoeve locatie Heide 2025<");
+    vervang("<kvk_nummer>17283945<", "<kvk_nummer>17283946<");
+    vervang("<aanwezig>95<", "<aanwezig>140<");
+    vervang("<nkoe>95<", "<nkoe>140<");
+    return zuz.substr(0, eind) + tweede + zuz.substr(eind);
+}
+
+// A ZUZ document of two plans: the main job and the window's batch (over the document, and over
+// the native files it saved) calculate and write each plan with files of its own, the same
+// figures for each; the window reads the first plan and says that it leaves the second out, and
+// its Save As writes that one plan.
+TEST(Deuren, ZuzDocumentVanTweePlannenAanElkeDeur) {
+    test::TMapVoorTest map;
+    fs::create_directories(map / "zuz");
+    test::Schrijf(map / "zuz/twee.xml", TweeLocaties());
+    const fs::path ref = map / "ref";
+    const std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --dump bedrijven.dmp --uit \"" + ref.string() +
+                                 "\" \"" + (map / "zuz/twee.xml").string() + "\" > \"" + (map / "ref.txt").string() + "\" 2>&1";
+    ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(map / "ref.txt");
+    const std::vector<std::string> hoofd = PlanTeksten(test::Lees(ref / "twee_out.xml"));
+    ASSERT_EQ(hoofd.size(), 2u);
+    const long long excretie[2] = {Getal(hoofd[0], "excr_spec1"), Getal(hoofd[1], "excr_spec1")};
+    EXPECT_GT(excretie[0], 0);
+    EXPECT_GT(excretie[1], excretie[0]) << "de tweede locatie heeft meer koeien";
+    const std::string stammen[2] = {"Zandhoeve 2025", "Zandhoeve locatie Heide 2025"};
+    const fs::path multi = map / "zuz/Multi";
+    {
+        SCOPED_TRACE("batch over het document");
+        test::TBatchVenster b("zuz_intern");
+        b.automaat.KiesMap(map / "zuz");
+        b.automaat.ChkXml = true;
+        b.automaat.BtnVerwerkenClick();
+        EXPECT_EQ(b.automaat.FnResultOk, 2);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(stammen[i]);
+            const std::vector<std::string> plan = PlanTeksten(test::Lees(multi / (stammen[i] + "_out.xml")));
+            ASSERT_EQ(plan.size(), 1u);
+            EXPECT_EQ(Getal(plan[0], "excr_spec1"), excretie[i]);
+            test::Schrijf(map / "deur.xml", plan[0]);
+            test::Schrijf(map / "hoofd.xml", hoofd[static_cast<std::size_t>(i)]);
+            VerwachtElementenVanHetHoofdprogramma(map / "deur.xml", map / "hoofd.xml");
+            TPlanLijst plannen;
+            LeesInvoerBestand((multi / (stammen[i] + ".tvn")).string(), plannen, test::BatchNormen(), zuz_intern, prog_zuz);
+            ASSERT_EQ(plannen.size(), 1u);
+            EXPECT_EQ(plannen[0]->Invoer.nKoe, i == 0 ? 95 : 140);
+        }
+        EXPECT_EQ(DataRegels((multi / "bedrijven.dmp1").string()), 2u);
+        EXPECT_EQ(SignaalRegels(test::Lees(multi / "Bedrijven.sgn")), SignaalRegels(test::Lees(ref / "Bedrijven.sgn")));
+    }
+    {
+        SCOPED_TRACE("batch over de tvn-bestanden");
+        fs::create_directories(map / "tvn");
+        for (const std::string& stam : stammen) fs::copy_file(multi / (stam + ".tvn"), map / "tvn" / (stam + ".tvn"));
+        test::TBatchVenster b("zuz_melkvee");
+        b.automaat.KiesMap(map / "tvn");
+        b.automaat.ChkXml = true;
+        b.automaat.BtnVerwerkenClick();
+        EXPECT_EQ(b.automaat.FnResultOk, 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(Getal(test::Lees(map / "tvn/Multi" / (stammen[i] + "_out.xml")), "excr_spec1"), excretie[i]) << stammen[i];
+    }
+    {
+        SCOPED_TRACE("het venster en Opslaan als");
+        test::TBatchVenster w("zuz_intern");
+        struct TNaar : IBestandDialogen {
+            std::string pad;
+            std::optional<std::string> Opslaan(const std::string&) override { return pad; }
+        } dialoog;
+        dialoog.pad = (map / "kopie.tvn").string();
+        TBestandCommandos commandos(w.venster, test::BatchNormen(), dialoog);
+        commandos.LeesXmlInvoer((map / "zuz/twee.xml").string());
+        const std::string gezegd = "bevat 2 plannen; het programma rekent alleen het eerste door, het tweede wordt niet gelezen.";
+        EXPECT_TRUE(std::any_of(w.meldingen.meldingen.begin(), w.meldingen.meldingen.end(),
+                                [&](const std::string& m) { return m.find(gezegd) != std::string::npos; }))
+            << ::testing::PrintToString(w.meldingen.meldingen);
+        commandos.XmlOpslaanOut((map / "venster_out.xml").string(), (map / "venster.dmp").string());
+        const std::vector<std::string> plan = PlanTeksten(test::Lees(map / "venster_out.xml"));
+        ASSERT_EQ(plan.size(), 1u);
+        EXPECT_EQ(Getal(plan[0], "excr_spec1"), excretie[0]);
+        ASSERT_TRUE(commandos.MitOpslaanalsClick());
+        TPlanLijst plannen;
+        LeesInvoerBestand(dialoog.pad, plannen, test::BatchNormen(), zuz_intern, prog_zuz);
+        ASSERT_EQ(plannen.size(), 1u);
+        EXPECT_EQ(plannen[0]->Invoer.nKoe, 95);
+    }
+}
+
+// A farm the run refuses (a milk urea below the window's range) still has the input signals
+// the run evaluated: the main job, the tool's signal list and the batch over the document and over
+// a native file of the farm all list the same lines for it.
+TEST(Deuren, GeweigerdBedrijfHoudtZijnInvoersignaleringenAanElkeDeur) {
+    test::TMapVoorTest map;
+    std::string zuz = test::Lees(std::string(TOLVANE_EXAMPLES) + "/zuz/zandhoeve_melkvee_zuz013.xml");
+    zuz.replace(zuz.find("<ghureum>21<"), 12, "<ghureum>8<");
+    fs::create_directories(map / "xml");
+    test::Schrijf(map / "xml/laag.xml", zuz);
+    const std::string doc = (map / "xml/laag.xml").string();
+    const auto voer = [&](const std::string& opdracht) {
+        return std::system((opdracht + " > \"" + (map / "uit.txt").string() + "\" 2>&1").c_str());
+    };
+    EXPECT_NE(voer(std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + (map / "ref").string() + "\" \"" + doc + "\""), 0);
+    const auto verwacht = SignaalRegels(test::Lees(map / "ref/Bedrijven.sgn"));
+    ASSERT_EQ(verwacht.size(), 1u);
+    EXPECT_TRUE(std::any_of(verwacht[0].begin(), verwacht[0].end(),
+                            [](const std::string& r) { return r.find("\tI1_BED_MELK_URE\t") != std::string::npos; }));
+    // Refused, and said so, however its signals are listed.
+    EXPECT_NE(voer(std::string("\"") + TOLVANE_TOOL + "\" signalen \"" + doc + "\" --sgn \"" + (map / "tool.sgn").string() + "\""), 0);
+    EXPECT_EQ(SignaalRegels(test::Lees(map / "tool.sgn")), verwacht);
+    {
+        test::TBatchVenster b("zuz_intern");
+        b.automaat.KiesMap(map / "xml");
+        b.automaat.BtnVerwerkenClick();
+        EXPECT_EQ(b.automaat.FnResultOk, 0);
+        EXPECT_EQ(SignaalRegels(test::Lees(b.automaat.LblSgnFile)), verwacht);
+    }
+    {
+        // The native file as the window would hold the farm: its input, the check's verdict not kept.
+        TPlanLijst plannen;
+        TRapportage r;
+        TMeldingen m;
+        xml::Document d;
+        d.LaadBestand(doc);
+        UitlezenXML(true, plannen, d, &test::BatchNormen(), &r, &m);
+        ASSERT_EQ(plannen.size(), 1u);
+        plannen[0]->Invoer.Bestand_Versie = 202605;
+        fs::create_directories(map / "tvn");
+        SchrijfInvoerBestand((map / "tvn/laag.tvn").string(), plannen);
+        test::TBatchVenster b("zuz_intern");
+        b.automaat.RdgBestanden = 1;
+        b.automaat.RdgBestandenClick();
+        b.automaat.KiesMap(map / "tvn");
+        b.automaat.BtnVerwerkenClick();
+        EXPECT_EQ(b.automaat.FnVerwerkt, 1);
+        EXPECT_EQ(b.automaat.FnResultOk, 0);
+        EXPECT_EQ(SignaalRegels(test::Lees(b.automaat.LblSgnFile)), verwacht);
     }
 }
 

@@ -181,7 +181,8 @@ def weigeringen(reken, tool, voorbeelden, libmap, pyvoorbeelden, map_):
         ("tolvane-tool reken", lambda f: [tool, "reken", f], []),
         ("tolvane-tool rapport", lambda f: [tool, "rapport", f, "--pdf", uit("rapport.pdf")], [uit("rapport.pdf")]),
         ("tolvane-tool dump", lambda f: [tool, "dump", f, "--map", uit("dump")], [uit("dump")]),
-        ("tolvane-tool signalen", lambda f: [tool, "signalen", f, "--sgn", uit("s.sgn")], [uit("s.sgn")]),
+        # A refused plan still lists the signals the run evaluated, as the main job's list has them.
+        ("tolvane-tool signalen", lambda f: [tool, "signalen", f, "--sgn", uit("s.sgn")], []),
         ("tolvane-tool screening", lambda f: [tool, "screening", f], []),
         ("drelmo", lambda f: [sys.executable, os.path.join(pyvoorbeelden, "drelmo_bereken.py"), f, "--bibliotheek",
                               os.path.join(libmap, "libdrelmo.so"), "--map", uit("lib"), "--uit", uit("lib.xml")], []),
