@@ -42,6 +42,7 @@
 #include "libraries/saltek/saltek.h"
 #include "model/messages.h"
 #include "model/screen_input_fields.h"
+#include "rolling_window.h"
 #include "sheets/program/editions.h"
 #include "xml/import.h"
 
@@ -51,6 +52,7 @@ namespace {
 namespace fs = std::filesystem;
 using deurtest::Lees;
 using deurtest::TVerschil;
+using test::kRollendAantal;
 using test::TFamilie;
 
 // --- the sweep's farms and editions ---------------------------------------------------------------
@@ -63,9 +65,6 @@ std::vector<std::uint64_t> VasteZaden() {
     return z;
 }
 bool BuitenBereik(std::uint64_t zaad) { return zaad % 10 == 0; }
-// The farms of each family a run's rolling window adds (RollendVenster).
-constexpr std::uint64_t kRollendAantal = 60;
-
 std::vector<std::uint64_t> ZadenUitOmgeving(bool& vast) {
     const char* t = std::getenv("TOLVANE_DEUREN_ZADEN");
     vast = !t || !*t;
@@ -1045,27 +1044,6 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
 
 // --- a rolling window of further seeds ---------------------------------------------------------------
 
-// The first seed of this run's window of sixty: TOLVANE_ROLLEND_ZAAD, else drawn from the commit
-// the tests were built from (`git rev-parse HEAD` of the source tree), else a fixed one; so each
-// commit tries farms no run before it tried, and a failure can be run again.
-std::uint64_t RollendBegin(std::string& bron) {
-    if (const char* z = std::getenv("TOLVANE_ROLLEND_ZAAD"); z && *z) {
-        bron = "TOLVANE_ROLLEND_ZAAD";
-        return std::stoull(z);
-    }
-    std::string commit;
-    if (FILE* p = popen(("git -C " + Aanhalen(TOLVANE_BRON) + " rev-parse HEAD 2>/dev/null").c_str(), "r")) {
-        char buf[64];
-        while (std::fgets(buf, sizeof buf, p)) commit += buf;
-        pclose(p);
-    }
-    while (!commit.empty() && (commit.back() == '\n' || commit.back() == '\r')) commit.pop_back();
-    std::uint64_t h = 1469598103934665603ULL;
-    for (char c : commit) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    bron = commit.empty() ? "vast (geen git)" : "commit " + commit;
-    return commit.empty() ? 5000 : 1000 + h % 1000000 * kRollendAantal;
-}
-
 // The properties every farm holds (GOED iff complete, closures, no negative flow, the saved farm
 // reopened) on the window's farms, at the main job and the saved native file: the doors that
 // cost the most (the window, its batch, the libraries) stay with the fixed seeds. A difference
@@ -1077,7 +1055,7 @@ TEST_P(RollendVenster, ElkeBoerderijHoudtHaarEigenschappen) {
     if (const char* f = std::getenv("TOLVANE_DEUREN_FAMILIES"); f && *f && std::string(f).find(test::FamilieNaam(familie)) == std::string::npos)
         GTEST_SKIP() << "familie niet gevraagd";
     std::string bron;
-    const std::uint64_t begin = RollendBegin(bron);
+    const std::uint64_t begin = test::RollendBegin(TOLVANE_BRON, bron);
     std::cout << test::FamilieNaam(familie) << ": zaden " << begin << "-" << begin + kRollendAantal - 1 << " (" << bron << ")\n";
     test::TMapVoorTest map("tolvane_rollend");
     const TRelease editie = EditiesVan(familie)[0];
