@@ -306,8 +306,8 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     a.MetSignaallijst = true;
     a.Boerderijen = gegeven;
     if (!xml)
-        for (const auto& [farm, namen] : bestanden)
-            for (const std::string& naam : namen) a.Stam[farm].push_back(fs::path(naam).stem().string());
+        for (const auto& [farm, eigen] : bestanden)
+            for (const std::string& naam : eigen) a.Stam[farm].push_back(fs::path(naam).stem().string());
     return a;
 }
 
