@@ -171,7 +171,7 @@ void TAutomaat::Scan() {
         }
     }
     std::sort(bestanden_.begin(), bestanden_.end());
-    for (const std::string& b : bestanden_) LstAutomat.push_back({b, "", "", ""});
+    for (const std::string& b : bestanden_) LstAutomat.push_back({b, "", "", "", ""});
 }
 
 void TAutomaat::InitialisatieExtern(const std::string& pad) {
@@ -471,7 +471,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     const std::string naam = commandos_.NeemNaam(multi, stam.empty() ? "plan" + std::to_string(FnVerwerkt) : stam,
                                                  bron_[huidig_] + "|" + std::to_string(huidig_), 0);
     const std::string eigenStam = fs::path(naam).stem().string();
-    LstAutomat.push_back({naam, "", "", ""});
+    LstAutomat.push_back({naam, "", "", "", bron_[huidig_]});
     TAutomaatRij& rij = LstAutomat.back();
     SchrijfLogregel(naam);
     plan.Invoer.Bestand_Naam = naam;

@@ -27,9 +27,10 @@ class TSignaalBestand;
 
 enum class TMultiType : std::uint8_t { multi_dir_xml, multi_dir_tvn };
 
-// One row of the batch's list: the input file while listed, the plan's outputs once processed.
+// One row of the batch's list: the input file while listed, the plan's outputs once processed
+// (with the input file the plan came from in Bron).
 struct TAutomaatRij {
-    std::string Rekenset, Rapport, XmlUitvoer, Dumpfile;
+    std::string Rekenset, Rapport, XmlUitvoer, Dumpfile, Bron;
 };
 
 class TAutomaat {
