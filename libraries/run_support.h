@@ -85,11 +85,17 @@ inline std::string ZonderExtensie(std::string naam) {
     return naam;
 }
 
-// A file of the run named after the document (plan name, dump name): its plain, visible name
-// inside the caller's folder.
+// A file of the run named after the document (a dump name): its plain, visible name inside the
+// caller's folder.
 inline std::string InMap(const std::string& map, const std::string& naam, std::string_view extensie) {
     TBestandsnamen namen;
     return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
+}
+// A farm's file of the run, named after its plan as every door names it (PlanBestandsnaam),
+// inside the caller's folder.
+inline std::string InMapPlan(const std::string& map, const std::string& planNaam, std::string_view extensie) {
+    TBestandsnamen namen;
+    return BestandInMap(map.empty() ? "." : map, namen.GeefPlan(planNaam, extensie));
 }
 
 // A dump table that kept the run's row out, because its names row differs (a table of another

@@ -26,8 +26,13 @@ struct TOpdracht {
 
 int Gebruik(const TProgramma& p) {
     std::cerr << "gebruik: " << p.Naam << " [--scherm PNG] [--invoer BESTAND"
-              << (p.Historie ? " [--historie1 BESTAND] [--historie2 BESTAND]" : "") << " [--uit MAP]]\n";
+              << (p.Historie ? " [--historie1 BESTAND] [--historie2 BESTAND]" : "") << "] [--uit MAP]\n";
     return 2;
+}
+
+// The output folder asked for, made when missing; true without one.
+bool MaakUitvoermap(const std::string& map, std::error_code& ec) {
+    return map.empty() || fs::is_directory(map, ec) || fs::create_directories(map, ec);
 }
 
 // Without a window: the steps of the calculate button, told on standard output.
@@ -51,7 +56,7 @@ int ZonderVenster(const TProgramma& p, const TOpdracht& o) {
         for (std::size_t i = 0; i < teksten.size(); ++i)
             if (!o.Paden[i].empty())
                 teksten[i] = i == 0 ? LeesBestand(invoer) : LeesHistorieBestand(static_cast<int>(i), o.Paden[i]);
-        if (!o.Uit.empty() && !fs::is_directory(o.Uit, ec) && !fs::create_directories(o.Uit, ec))
+        if (!MaakUitvoermap(o.Uit, ec))
             return fout("Uitvoermap kan niet gemaakt worden: " + o.Uit + (ec ? ": " + ec.message() : std::string()));
         const std::string uitMap = o.Uit.empty() ? std::string() : fs::absolute(o.Uit).string();
         const std::string uit = UitvoerNaam(invoer, uitMap);
@@ -72,6 +77,13 @@ int MetVenster(const TProgramma& p, const TOpdracht& o, int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QString::fromUtf8(p.Naam.data(), static_cast<qsizetype>(p.Naam.size())));
     TVenster venster(p, o.Scherm.has_value());
+    // The window writes where the run without one writes.
+    if (std::error_code ec; !MaakUitvoermap(o.Uit, ec)) {
+        std::cerr << p.Naam << ": Uitvoermap kan niet gemaakt worden: " << o.Uit
+                  << (ec ? ": " + ec.message() : std::string()) << '\n';
+        return 1;
+    }
+    if (!o.Uit.empty()) venster.ZetUitvoermap(fs::absolute(o.Uit).string());
     if (const QScreen* scherm = venster.screen())
         venster.move(scherm->availableGeometry().center() - venster.rect().center());
     venster.show();
@@ -119,8 +131,6 @@ int StartTestprogramma(const TProgramma& p, int argc, char** argv) {
         if (waarde.empty()) return Gebruik(p);
     }
     if ((!o.Paden[1].empty() || !o.Paden[2].empty()) && o.Paden[0].empty()) return Gebruik(p);
-    // The window writes beside its input; only the run without one takes a folder.
-    if (!o.Uit.empty() && (o.Paden[0].empty() || o.Scherm)) return Gebruik(p);
     if (!o.Paden[0].empty() && !o.Scherm) return ZonderVenster(p, o);
     return MetVenster(p, o, argc, argv);
 }

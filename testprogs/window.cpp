@@ -143,8 +143,8 @@ void TVenster::Bereken() {
         std::array<std::string, 3> teksten = teksten_;
         // The twins read the input afresh at every calculation.
         if (!programma_.LeesBijKeuze) teksten[0] = LeesBestand(invoer);
-        const std::string uit = UitvoerNaam(invoer);
-        const TAanroepUitkomst u = aanroep_.Bereken(invoer, teksten);
+        const std::string uit = UitvoerNaam(invoer, uitMap_);
+        const TAanroepUitkomst u = aanroep_.Bereken(invoer, teksten, uitMap_);
         ZetTekst(Label(TRol::tijd), Seconden(u.Seconden));
         if (!u.Uitvoer.empty()) {
             SchrijfDocument(uit, u.Uitvoer);

@@ -26,6 +26,9 @@ public:
     void Kies(int slot, const QString& pad);
     // What the calculate button does.
     void Bereken();
+    // The folder the output document and the library's own files go into (made by the caller);
+    // empty: beside the input.
+    void ZetUitvoermap(const std::string& map) { uitMap_ = map; }
 
     QLabel* Label(TRol rol, int slot = 0) const;
     const TProgramma& Programma() const { return programma_; }
@@ -39,6 +42,7 @@ private:
     bool stil_;
     TBibliotheekAanroep aanroep_;
     std::array<std::string, 3> paden_, teksten_;
+    std::string uitMap_;
     std::map<std::pair<TRol, int>, QLabel*> labels_;
 };
 

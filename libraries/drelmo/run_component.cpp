@@ -224,7 +224,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         if (!gevonden) return bron;
         bron.Scherm = std::make_unique<TSchermInvoer>(gevonden->Invoer);
         // Its dump rows are keyed by its own plan name, as the current year's are.
-        bron.Scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(gevonden->PlanNaam));
+        bron.Scherm->Bestand_Naam = PlanBestandsnaam(gevonden->PlanNaam);
         bron.PlanNaam = gevonden->PlanNaam;
         bron.Scherm->EvaluatieNum = 0;
         return bron;
@@ -242,7 +242,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         const TPlan& eigen = *plan;
         TSchermBezit scherm = SchermVanPlan(std::move(plan));
         overgenomen = true;
-        scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(eigen.PlanNaam));
+        scherm->Bestand_Naam = PlanBestandsnaam(eigen.PlanNaam);
         scherm->Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
         scherm->EvaluatieNum = 0;
         scherm->SheetKlaar = 10;
@@ -335,8 +335,8 @@ void TRunComponent::MaakRapporten(const std::string& aFilePath, const std::strin
     // choice, whose sections a free choice keeps (setting its number again would clear them).
     std::vector<std::int32_t> nummers{FRapportage.RapportKeuzeNr()};
     if (FRapportage.AlleRapporten()) nummers = {rapport_verkort, rapport_compleet};
-    // The name of a plan chooses no folder: its visible name inside aFilePath.
-    std::string naam = ZichtbareNaam(planNaam);
+    // The plan's file name, as every door makes it (a "/" in it chooses no folder), inside aFilePath.
+    std::string naam = PlanBestandsnaam(planNaam);
     if (naam.empty()) naam = "rapport";
     const TTijdstip begin = Tijdstip();
     // A logo that cannot be read is a message; the report is drawn without it.

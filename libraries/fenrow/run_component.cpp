@@ -83,7 +83,7 @@ void TRunComponent::RekenSets() {
     for (const auto& plan : FPlanlist) {
         TSchermInvoer& scherm = plan->Invoer;
         scherm.EvaluatieNum = 0;
-        scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
+        scherm.Bestand_Naam = PlanBestandsnaam(plan->PlanNaam);
         scherm.Bestand_Versie = VersieAlsGetal(versie);
         scherm.SheetKlaar = 10;
     }
@@ -184,7 +184,7 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
                         });
                     if (FSetsCompleet && FFoutCode == fout_geen &&
                         Stap("PDF-rapport maken: ", fout_pdf, [&] {
-                            FPdfRapport = InMap(aFilePath, FPlanlist.front()->PlanNaam, ".pdf");
+                            FPdfRapport = InMapPlan(aFilePath, FPlanlist.front()->PlanNaam, ".pdf");
                             MaakPdfRapport();
                         }))
                         LoggenDll("PDF-rapport in: " + FPdfRapport);

@@ -171,7 +171,7 @@ void TAutomaat::Scan() {
         }
     }
     std::sort(bestanden_.begin(), bestanden_.end());
-    for (const std::string& b : bestanden_) LstAutomat.push_back({b, "", "", ""});
+    for (const std::string& b : bestanden_) LstAutomat.push_back({b, "", "", "", ""});
 }
 
 void TAutomaat::InitialisatieExtern(const std::string& pad) {
@@ -252,20 +252,13 @@ void TAutomaat::LeesBestand(const std::string& pad) {
         }
         UitlezenXML(true, plannen_, doc, &normen_, &rapportage, Meldingenlijst());
     }
-    // A file's outputs are named after its plan (PlanBestandsnaam), the file's one current year
-    // after the file (a navigator file's two sets both); the plans keep their own names, the keys
-    // of their dump rows. Names that meet are told apart when the files are written.
-    std::size_t actueel = 0;
+    // Every output of a farm is named after its plan (PlanBestandsnaam), as at every other door,
+    // so that its native file reopens under its plan's name and key; a plan without a visible
+    // name takes its input file's. The plans keep their own names, the keys of their dump rows.
+    // Names that meet are told apart when the files are written.
     for (std::size_t i = voor; i < plannen_.size(); ++i) {
         bron_.push_back(pad);
-        uitvoerNaam_.push_back(PlanBestandsnaam(plannen_[i]->PlanNaam));
-        if (plannen_[i]->Invoer.HistorieNr == 0) ++actueel;
-    }
-    const bool paar = venster_.Release() == qf_navigator && actueel == 2;
-    if (actueel == 1 || paar) {
-        const std::string stam = fs::path(pad).stem().string();
-        for (std::size_t i = voor; i < plannen_.size(); ++i)
-            if (plannen_[i]->Invoer.HistorieNr == 0) uitvoerNaam_[i] = stam;
+        uitvoerNaam_.push_back(PlanBestandsnaam(UitvoerPlanNaam(plannen_[i]->PlanNaam, pad)));
     }
 }
 
@@ -489,7 +482,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     const std::string naam = commandos_.NeemNaam(multi, stam.empty() ? "plan" + std::to_string(FnVerwerkt) : stam,
                                                  bron_[huidig_] + "|" + std::to_string(huidig_), 0);
     const std::string eigenStam = fs::path(naam).stem().string();
-    LstAutomat.push_back({naam, "", "", ""});
+    LstAutomat.push_back({naam, "", "", "", bron_[huidig_]});
     TAutomaatRij& rij = LstAutomat.back();
     SchrijfLogregel(naam);
     plan.Invoer.Bestand_Naam = naam;
@@ -558,9 +551,10 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
                     mbOK);
         fout = true;
     }
+    bool opgeslagen = false;
     if (ok || xml) {
         venster_.FBestandNaam = naam;
-        commandos_.MitOpslaanClick();
+        opgeslagen = commandos_.MitOpslaanClick();
     }
 
     // The signals as the run evaluated them (a navigator pair's: its prognosis set's).
@@ -601,12 +595,20 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         if (!ChkXml || !eigen) dumpGeschreven = exports_.ExporterenNaarDumpfile(FDmpBestand);
         if (dumpGeschreven) rij.Dumpfile = fs::path(FDmpBestand).filename().string() + "x";
     }
-    if (!documentGeschreven) return;
-    signalen.SchrijfRegel(venster_.FBestandNaam);
-    try {
-        SchrijfSignaleringRegels(signalen, signInv, signRes);
-    } catch (const std::exception& e) {
-        ToonMelding(e.what(), mtError, mbOK);
+    if (documentGeschreven) {
+        signalen.SchrijfRegel(naam);
+        try {
+            SchrijfSignaleringRegels(signalen, signInv, signRes);
+        } catch (const std::exception& e) {
+            ToonMelding(e.what(), mtError, mbOK);
+        }
+    }
+    // The window holds the farm, and names its file only when it was written: a farm not saved
+    // stands in its input file, so there is nothing of the user's to save either.
+    if (!opgeslagen) {
+        venster_.FBestandNaam.clear();
+        commandos_.ZetTitelBestand("");
+        venster_.FIsOpgeslagen = true;
     }
 }
 

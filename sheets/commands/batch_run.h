@@ -5,9 +5,9 @@
 // log and the signal list), once per evaluation number when asked, the dump tables of all
 // passes merged afterwards. The command-line batch of "-a" drives the same object.
 //
-// Choosing a folder clears only the files the batch itself writes there: its "bedrijven."
-// files and the outputs named after the folder's input files; nothing else in "Multi" is
-// touched.
+// A farm's outputs are named after its plan, as at every door. Choosing a folder clears only
+// files a batch writes there: its "bedrijven." files and the outputs named after the folder's
+// input files (the names of an older batch); nothing else in "Multi" is touched.
 
 #include <cstdint>
 #include <functional>
@@ -28,9 +28,10 @@ class TSignaalBestand;
 
 enum class TMultiType : std::uint8_t { multi_dir_xml, multi_dir_tvn };
 
-// One row of the batch's list: the input file while listed, the plan's outputs once processed.
+// One row of the batch's list: the input file while listed, the plan's outputs once processed
+// (with the input file the plan came from in Bron).
 struct TAutomaatRij {
-    std::string Rekenset, Rapport, XmlUitvoer, Dumpfile;
+    std::string Rekenset, Rapport, XmlUitvoer, Dumpfile, Bron;
 };
 
 class TAutomaat {

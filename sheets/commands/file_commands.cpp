@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "calc/driver/driver.h"
@@ -21,6 +22,7 @@
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "model/safe_write.h"
+#include "model/screen_input_fields.h"
 #include "norms/norm_store.h"
 #include "results/navigator.h"
 #include "results/output_writer.h"
@@ -51,6 +53,41 @@ std::string Vervang(const std::string& naam) {
     return uit;
 }
 
+// The member of `rij` at `doel` takes the value at `nu` wherever that differs from the one at
+// `basis` (all three the member's address in a record of one type).
+void NeemRijOver(const TVeldRij& rij, void* doel, const void* basis, const void* nu) {
+    switch (rij.Soort) {
+        case TVeldSoort::Record: {
+            const TVeldTabel& sub = rij.Sub();
+            if (sub.Gelijk && sub.Gelijk(basis, nu)) return;
+            for (const TVeldRij& r : sub.Rijen)
+                NeemRijOver(r, static_cast<unsigned char*>(doel) + r.Plek,
+                            static_cast<const unsigned char*>(basis) + r.Plek,
+                            static_cast<const unsigned char*>(nu) + r.Plek);
+            return;
+        }
+        case TVeldSoort::Reeks:
+            for (int i = rij.Laag; i <= rij.Hoog; ++i)
+                NeemRijOver(*rij.Element, ElementVan(doel, rij, i), ElementVan(basis, rij, i), ElementVan(nu, rij, i));
+            return;
+        case TVeldSoort::Tekst:
+            if (*static_cast<const std::string*>(basis) != *static_cast<const std::string*>(nu))
+                KopieerWaarde(rij, nu, doel);
+            return;
+        default:
+            if (std::memcmp(basis, nu, rij.Grootte) != 0) KopieerWaarde(rij, nu, doel);
+    }
+}
+
+// What the window changed of a plan since loading it (`gelezen` its reading then, `nu` now),
+// into the plan `doel` as it was loaded: every field on its own.
+void NeemGewijzigdeVeldenOver(TSchermInvoer& doel, const TSchermInvoer& gelezen, const TSchermInvoer& nu) {
+    for (const TVeldRij& r : VeldTabel<TSchermInvoer>().Rijen)
+        NeemRijOver(r, reinterpret_cast<unsigned char*>(&doel) + r.Plek,
+                    reinterpret_cast<const unsigned char*>(&gelezen) + r.Plek,
+                    reinterpret_cast<const unsigned char*>(&nu) + r.Plek);
+}
+
 std::string MetStaart(const std::string& bestand, const std::string& staart) {
     fs::path p(bestand);
     p.replace_extension();
@@ -71,7 +108,8 @@ std::optional<std::string> StandaardBestandNaam(const THoofdvenster& venster, bo
         voorstel = naam + "_" + jaar;
     else if (!kvk.empty())
         voorstel = kvk + "_" + jaar;
-    return Vervang(voorstel) + ".tvn";
+    // The farm's plan is named so once saved: its file name is made as every door makes it.
+    return PlanBestandsnaam(voorstel) + ".tvn";
 }
 
 std::string SchoneBestandNaam(const std::string& naam) { return Vervang(naam); }
@@ -167,10 +205,12 @@ void TBestandCommandos::NieuwBestand() {
     venster_.FIsOpgeslagen = false;
     venster_.FIsValidSet = false;
     nieuw_ = venster_.SchermNaarInvoer();
+    geladen_.reset();
+    geladenGelezen_.reset();
     voorstel_.clear();
 }
 
-bool TBestandCommandos::JaartalGoed(bool opslaanAls) {
+bool TBestandCommandos::JaartalOpslaanbaar(bool opslaanAls) const {
     const int jaar = JaarUitTekst(venster_.C("SpeJaartal").tekst);
     const int versieJaar = static_cast<int>(std::lround(venster_.FVersie6 / 100.0));
     if (jaar >= versieJaar || Verwerkingsmodus() == modus_batch) return true;
@@ -181,6 +221,13 @@ bool TBestandCommandos::JaartalGoed(bool opslaanAls) {
             default: break;
         }
     }
+    return false;
+}
+
+bool TBestandCommandos::JaartalGoed(bool opslaanAls) {
+    if (JaartalOpslaanbaar(opslaanAls)) return true;
+    const int jaar = JaarUitTekst(venster_.C("SpeJaartal").tekst);
+    const int versieJaar = static_cast<int>(std::lround(venster_.FVersie6 / 100.0));
     ToonMelding("Bestand kan niet worden opgeslagen in deze versie van het programma:\nJaartal van deze versie = " +
                     std::to_string(versieJaar) + "\n" + "Jaartal van de opgave  = " + std::to_string(jaar) + "\n" + "\n" +
                     "De opgave over een bepaald jaar moet worden ingediend met de versie van dat jaar." + "\n" +
@@ -198,10 +245,12 @@ bool TBestandCommandos::Opslaan(bool opslaanAls) {
         }
         // The dialog proposes a name; cancelling it leaves the current name as it was.
         // It opens in the current file's folder, else in the start folder.
-        // A document's farm that was not saved yet is proposed under its plan's name beside it.
+        // A document's farm that was not saved yet is proposed under its plan's name beside it;
+        // any farm with a plan under its plan's file name, a typed one under its farmer's.
         const bool document = venster_.FBestandNaam.empty() && !voorstel_.empty();
-        std::string voorstel =
-            document ? voorstel_ : StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
+        std::string voorstel = document                     ? voorstel_
+                               : !PlanBestandsnaam(venster_.FPlanNaam).empty() ? PlanBestandsnaam(venster_.FPlanNaam) + ".tvn"
+                                   : StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
         const fs::path map = !venster_.FBestandNaam.empty() ? fs::path(venster_.FBestandNaam).parent_path()
                              : document                     ? fs::path(voorstel_).parent_path()
                                                             : fs::path(venster_.FBeginDir);
@@ -245,10 +294,12 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
         TPlan& plan = NieuwPlan(plannen);
         plan.PlanNaam = bestand;
         plan.Invoer = *venster_.FSchermInvoer;
-        // A document just read is saved as it holds the plan: what this edition's sheets do not
-        // take of it stays in the file, and only the calculation leaves it out.
-        if (alsDocument_) {
-            plan.Invoer = *alsDocument_;
+        // A plan loaded from a file or document is saved as it holds it, with what was changed in
+        // the window since: what this edition's sheets do not take of it stays in the file, on
+        // every save, and only the calculation leaves it out.
+        if (geladen_ && geladenGelezen_) {
+            plan.Invoer = *geladen_;
+            NeemGewijzigdeVeldenOver(plan.Invoer, *geladenGelezen_, *venster_.FSchermInvoer);
             plan.Invoer.Programma = venster_.FSchermInvoer->Programma;
             ZetEditieVlaggen(plan.Invoer, venster_.Release());
         }
@@ -386,6 +437,9 @@ void TBestandCommandos::NavigatorNaarScherm(const TPlan* act, const TPlan* prog)
 }
 
 void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
+    // A load that fails halfway saves what the window holds, never the plan loaded before.
+    geladen_.reset();
+    geladenGelezen_.reset();
     try {
         NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
         venster_.FBestandNaam = invoer.Bestand_Naam;
@@ -402,6 +456,7 @@ void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
         const std::string anders = AfgeleidMelding(PlanKop(venster_, invoer.Jaartal), LeidVeldenAf(*afgeleid));
         if (!anders.empty()) ToonMelding(anders, mtInformation, mbOK);
         for (int i = 0; i < invoer.SheetKlaar && i <= 13; ++i) venster_.ControleerSheet(i, false);
+        const TSchermInvoer* gelezenVoor = venster_.FSchermInvoer.get();
         venster_.TabTolvaneChange(THoofdvenster::TAfzender::ander, -1);
         for (int i = 0; i <= 13; ++i) {
             if (!venster_.FSheetOk[static_cast<std::size_t>(i)] || i > invoer.SheetKlaar) {
@@ -409,6 +464,11 @@ void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
                 break;
             }
         }
+        geladen_ = std::make_unique<TSchermInvoer>(invoer);
+        // The window's reading of it: the one the tab change just made (a new record), else its own.
+        geladenGelezen_ = venster_.FSchermInvoer && venster_.FSchermInvoer.get() != gelezenVoor
+                              ? std::make_unique<TSchermInvoer>(*venster_.FSchermInvoer)
+                              : venster_.SchermNaarInvoer();
     } catch (const std::exception& e) {
         // Loading never fails outwards; what went wrong is told, not swallowed.
         ToonFout(e.what());
@@ -435,9 +495,17 @@ void TBestandCommandos::FhmBestandHistorieClick(std::size_t nr) {
 
 bool TBestandCommandos::VraagOpslaan() {
     if (!venster_.FIsOpgeslagen) {
-        const std::string& naam = venster_.FBestandNaam;
+        // A year this version does not save into its file is not offered to it: Yes asks for a
+        // file as "Opslaan als" does, which the editions that may save such a year then write.
+        const bool inBestand = JaartalOpslaanbaar(false);
+        const std::string naam = inBestand ? venster_.FBestandNaam : std::string();
         switch (ToonMelding("Bestand " + (naam.empty() ? "" : naam + " ") + "opslaan ?", mtConfirmation, mbYesNoCancel)) {
-            case mrYes: MitOpslaanClick(); break;
+            case mrYes:
+                if (inBestand)
+                    MitOpslaanClick();
+                else
+                    MitOpslaanalsClick();
+                break;
             case mrNo: venster_.FIsOpgeslagen = true; break;
             default: break;
         }
@@ -465,11 +533,6 @@ void TBestandCommandos::OpslaanNaXml(const std::string& naam) {
         return;
     }
     venster_.FBestandNaam = naam;
-    struct TTerug {
-        const TSchermInvoer*& p;
-        ~TTerug() { p = nullptr; }
-    } terug{alsDocument_};
-    alsDocument_ = document_.get();
     if (!MitOpslaanClick()) zonderBestand();
 }
 
@@ -547,7 +610,6 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
             h1 = h2 = true;
             const std::string naam = naamVan(*actueel);
             zetKop(*actueel, naam);
-            document_ = std::make_unique<TSchermInvoer>(actueel->Invoer);
             venster_.FPlanNaam = actueel->PlanNaam;
             venster_.FAangepast = actueel->Aangepast;
             BestandNaarScherm(actueel->Invoer);
@@ -695,7 +757,8 @@ void TBestandCommandos::XmlOpslaanOut(const std::string& xmlBestand, const std::
 
 void TBestandCommandos::XmlOpslaanInp(const std::string& xmlBestand) {
     try {
-        const std::string planNaam = fs::path(venster_.FBestandNaam).stem().string();
+        // The plan's own name, as the output document's; the file's only for a plan without one.
+        const std::string planNaam = UitvoerPlanNaam(venster_.FPlanNaam, venster_.FBestandNaam);
         std::string tekst;
         try {
             std::unique_ptr<TSchermInvoer> scherm = venster_.SchermNaarInvoer();

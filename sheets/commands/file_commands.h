@@ -37,12 +37,13 @@ public:
     virtual std::optional<std::string> OpenenHistorie() { return std::nullopt; }
 };
 
-// The name proposed for saving: "<name>_<year>" or "<chamber of commerce number>_<year>", with
-// "/", "-", "\", "|" and "@" made "_" and ".", "," and "'" dropped, then ".tvn". Nothing when
-// the window holds no name (Save As also proposes ".tvn" when only the description is filled).
+// The name proposed for saving a typed farm: the file name (PlanBestandsnaam) of the plan
+// "<name>_<year>" or "<chamber of commerce number>_<year>", then ".tvn". Nothing when the window
+// holds no name (Save As also proposes ".tvn" when only the description is filled).
 std::optional<std::string> StandaardBestandNaam(const THoofdvenster& venster, bool opslaanAls);
 
-// A plan name made into a plain file name: the same replacements, and no folder part left.
+// A name made into a plain file name: "/", "-", "\", "|" and "@" made "_" and ".", "," and "'"
+// dropped, so no folder part is left.
 std::string SchoneBestandNaam(const std::string& naam);
 
 class TBestandCommandos {
@@ -71,6 +72,8 @@ public:
     void SchrijfTvnInvoer(const std::string& bestand);
     // False, told, when the window's year is older than the program's.
     bool JaartalGoed(bool opslaanAls);
+    // The same, untold.
+    bool JaartalOpslaanbaar(bool opslaanAls) const;
     void ZetTitelBestand(const std::string& bestand);
     // The close question: true when the window may close.
     bool VraagOpslaan();
@@ -172,8 +175,10 @@ private:
     // The files this window or its batch wrote, in lower case, with the farm and year each holds.
     std::map<std::string, std::string> genomen_;
     std::unique_ptr<TSchermInvoer> nieuw_;  // the window's input as "Nieuw" left it
-    std::unique_ptr<TSchermInvoer> document_;       // the plan "xml <" read last, as its document holds it
-    const TSchermInvoer* alsDocument_ = nullptr;  // while saving that plan just read
+    // The plan loaded last, as its file or document holds it, and the window's reading of it
+    // right after loading: a save writes that plan with what was changed in the window since,
+    // so that what the edition's sheets do not take of it stays in the file.
+    std::unique_ptr<TSchermInvoer> geladen_, geladenGelezen_;
     std::string voorstel_;  // a document's farm not saved: the file its plan's name gives it
     // The native file last saved and the names its history years took there.
     std::string bewaard_;

@@ -318,4 +318,13 @@ TControl* THoofdvenster::GetSpeAkkerOBP(int t) { return PerTag("GetSpeAkkerOBP: 
 TControl* THoofdvenster::GetLblAkkerOHP(int t) { return PerTag("GetLblAkkerOHP: onbekende index: ", label, "PnlAkkerHP", t, Enkel(t, 15), t); }
 TControl* THoofdvenster::GetLblAkkerOBP(int t) { return PerTag("GetLblAkkerOBP: onbekende index: ", label, "PnlAkkerBP", t, Enkel(t, 15), t); }
 
+TLopendeVerwerking::~TLopendeVerwerking() {
+    venster_.FStopVerwerking = nullptr;
+    std::error_code fout;
+    if (venster_.FBestandNaam.empty() || !std::filesystem::is_regular_file(venster_.FBestandNaam, fout))
+        if (const auto p = venster_.Caption.find(" - "); p != std::string::npos) venster_.Caption.erase(p);
+    venster_.FBestandNaam.clear();
+    if (venster_.NaVerwerking) venster_.NaVerwerking();
+}
+
 }  // namespace tolvane

@@ -397,17 +397,13 @@ class TLopendeVerwerking {
 public:
     // The user's own file goes among the recent ones before the run takes the window; the
     // run's last farm, saved in the run's folder, is not the user's: the window keeps it
-    // without a file name, so it never becomes a recent file nor the target of a save.
+    // without a file name, so it never becomes a recent file nor the target of a save. The
+    // title names what the window then holds: that farm's file as the run wrote it, or none.
     TLopendeVerwerking(THoofdvenster& venster, std::function<void()> stop) : venster_(venster) {
         NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
         venster_.FStopVerwerking = std::move(stop);
     }
-    ~TLopendeVerwerking() {
-        venster_.FStopVerwerking = nullptr;
-        venster_.FBestandNaam.clear();
-        if (const auto p = venster_.Caption.find(" - "); p != std::string::npos) venster_.Caption.erase(p);
-        if (venster_.NaVerwerking) venster_.NaVerwerking();
-    }
+    ~TLopendeVerwerking();
     TLopendeVerwerking(const TLopendeVerwerking&) = delete;
     TLopendeVerwerking& operator=(const TLopendeVerwerking&) = delete;
 

@@ -269,7 +269,16 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     // The log by farm: each block begins with the line that names the farm's saved file, by the
     // input file's name or by the plan's, which holds the farm's number.
     const fs::path multi = map / "Multi";
+    // A farm's files in Multi are named after its plan: the batch's list says which input file
+    // each came from.
+    std::map<std::string, const TBoerderij*> vanRij;
+    for (const TAutomaatRij& rij : b.automaat.LstAutomat)
+        for (const TBoerderij* f : gegeven)
+            for (const std::string& bestand : bestanden[f->Doc.Naam])
+                if (!rij.Bron.empty() && fs::path(rij.Bron).filename() == bestand)
+                    vanRij[fs::path(rij.Rekenset).stem().string()] = f;
     const auto vanBoerderij = [&](const std::string& naam) -> const TBoerderij* {
+        if (const auto r = vanRij.find(fs::path(naam).stem().string()); r != vanRij.end()) return r->second;
         for (const TBoerderij* f : gegeven) {
             if (naam.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos || fs::path(naam).stem().string() == f->Doc.Naam)
                 return f;
@@ -306,8 +315,9 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     a.MetSignaallijst = true;
     a.Boerderijen = gegeven;
     if (!xml)
-        for (const auto& [farm, farmNamen] : bestanden)
-            for (const std::string& naam : farmNamen) a.Stam[farm].push_back(fs::path(naam).stem().string());
+        for (const auto& [farm, eigen] : bestanden)
+            for (const std::string& naam : eigen) a.Stam[farm].push_back(fs::path(naam).stem().string());
+    for (const auto& [stam, f] : vanRij) a.Stam[f->Doc.Naam].push_back(stam);
     return a;
 }
 

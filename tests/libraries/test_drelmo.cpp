@@ -675,7 +675,8 @@ TEST_F(Drelmo, NamenUitHetDocumentBlijvenInDeMap) {
         if (e.is_regular_file()) (e.path().parent_path() == map ? binnen : buiten).push_back(e.path().string());
     EXPECT_TRUE(buiten.empty()) << buiten.front();
     EXPECT_TRUE(fs::exists(map / "y.dmp1"));
-    EXPECT_TRUE(fs::exists(map / "x_rap2.pdf"));
+    // The report is named after the whole plan, as every door names a farm's file.
+    EXPECT_TRUE(fs::exists(map / "%2E.%2F..%2Fetc%2Fx_rap2.pdf"));
     fs::remove_all(basis);
 }
 

@@ -338,8 +338,10 @@ TEST_F(Fenrow, NamenUitHetDocumentBlijvenInDeMap) {
     for (const auto& e : fs::recursive_directory_iterator(basis))
         if (e.is_regular_file() && e.path().parent_path() != map) buiten.push_back(e.path().string());
     EXPECT_TRUE(buiten.empty()) << buiten.front();
-    EXPECT_TRUE(fs::exists(map / "x.rapport.pdf"));
-    EXPECT_TRUE(Bevat(TDocument(u.Uit).Log(), "PDF-rapport in: " + (map / "x.rapport.pdf").string()));
+    // The report is named after the whole plan, as every door names a farm's file.
+    const fs::path pdf = map / "%2E.%2F..%2Fetc%2Fx.rapport.pdf";
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(Bevat(TDocument(u.Uit).Log(), "PDF-rapport in: " + pdf.string()));
 }
 
 // A report that cannot be written is the report step's code; the document still holds the

@@ -144,6 +144,7 @@ TEST(Bestandsnamen, PlanBestandsnaam) {
         {"windows-tekens en procent", "A\\B:C*D?E\"F<G>H|I 5%", "A%5CB%3AC%2AD%3FE%22F%3CG%3EH%7CI 5%25"},
         {"punt of blanco aan de rand", ". Hoeve .", "%2E Hoeve %2E"},
         {"twee punten", "..", "%2E%2E"},
+        {"een pad als naam", "../../etc/x", "%2E.%2F..%2Fetc%2Fx"},
         {"stuurteken", "a\tb", "a%09b"},
         {"geen tekst", "a\xFF" "b", "a%FFb"},
         {"leeg", "", ""},

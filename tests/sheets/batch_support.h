@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -111,6 +113,21 @@ inline void LaadVoorbeeld(TBatchVenster& b, const std::string& naam, const std::
     ASSERT_FALSE(plannen.empty());
     if (wijzig) wijzig(plannen[0]->Invoer);
     b.commandos.BestandNaarScherm(plannen[0]->Invoer);
+}
+
+// The stem of the outputs the batch gave the farm of each input file of `map` with extension
+// `extensie` (one farm a file, none refused): its rows follow the files in their order.
+inline std::map<std::string, std::string> UitvoerStammen(const TAutomaat& a, const std::filesystem::path& map,
+                                                         const std::string& extensie = ".xml") {
+    std::vector<std::string> namen;
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(map))
+        if (e.is_regular_file() && e.path().extension() == extensie) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    std::map<std::string, std::string> stammen;
+    for (std::size_t i = 0; i < namen.size() && i < a.LstAutomat.size(); ++i)
+        stammen[std::filesystem::path(namen[i]).stem().string()] =
+            std::filesystem::path(a.LstAutomat[i].Rekenset).stem().string();
+    return stammen;
 }
 
 }  // namespace tolvane::test

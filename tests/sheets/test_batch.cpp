@@ -19,6 +19,7 @@
 #include "input/native_file_norms.h"
 #include "model/native_file.h"
 #include "run/farm_year_run.h"
+#include "model/encoding.h"
 #include "model/process_state.h"
 
 namespace tolvane {
@@ -28,6 +29,9 @@ namespace fs = std::filesystem;
 
 const char* const kVoorbeelden[] = {"kleihoeve_melkvee_klei_zonder_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml",
                                     "zandhoeve_melkvee_zand_beweiden.xml"};
+
+// The plan names of kVoorbeelden, in their order: the names of their farms' files in Multi.
+const char* const kPlannen[] = {"Kleihoeve Noorderweide 2025", "Opfokbedrijf De Veenhoeve 2025", "Zandhoeve 2025"};
 
 std::size_t DataRegels(const std::string& bestand) {
     const auto r = test::Regels(test::Lees(bestand));
@@ -51,14 +55,30 @@ TEST(Automaat, MapVanDocumentenGeeftMultiMetLogSignalenDumpEnInvoer) {
     const fs::path multi = map / "Multi";
     EXPECT_EQ(test::Lees((multi / "notities.txt").string()), "van de adviseur");
     EXPECT_FALSE(fs::exists(multi / "zandhoeve_melkvee_zand_beweiden_out.xml"));
-    for (const char* v : kVoorbeelden) EXPECT_TRUE(fs::exists(multi / fs::path(v).replace_extension(".tvn"))) << v;
-    EXPECT_FALSE(fs::exists(multi / "HOOFD.tvn"));
+    // Each farm's native file is named after its plan, as at every door, and reopens as that
+    // plan (its key); the log and the signal list name it once, and the summary counts each farm.
     const std::string log = test::Lees((multi / "Bedrijven.log").string());
+    const std::string sgn = test::Lees((multi / "Bedrijven.sgn").string());
+    for (const char* plan : kPlannen) {
+        const std::string tvn = (multi / (std::string(plan) + ".tvn")).string();
+        TPlanLijst plannen;
+        LeesInvoerBestand(tvn, plannen, test::BatchNormen(), vum_intern, prog_vum);
+        ASSERT_EQ(plannen.size(), 1u) << plan;
+        EXPECT_EQ(plannen[0]->PlanNaam, plan);
+        EXPECT_EQ(DumpSleutel(plannen[0]->PlanNaam, tvn), HoofdLetters(plan));
+        const auto eerste = log.find(tvn);
+        EXPECT_NE(eerste, std::string::npos) << plan << "\n" << log;
+        EXPECT_EQ(log.find(tvn, eerste + 1), std::string::npos) << plan;
+        EXPECT_NE(sgn.find(tvn), std::string::npos) << plan;
+    }
+    for (const char* v : kVoorbeelden) EXPECT_FALSE(fs::exists(multi / fs::path(v).replace_extension(".tvn"))) << v;
+    EXPECT_FALSE(fs::exists(multi / "HOOFD.tvn"));
     EXPECT_NE(log.find("3 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0"), std::string::npos) << log;
     EXPECT_EQ(log.find("vorige run"), std::string::npos);
-    const std::string sgn = test::Lees((multi / "Bedrijven.sgn").string());
-    for (const char* v : kVoorbeelden)
-        EXPECT_NE(sgn.find((multi / fs::path(v).replace_extension(".tvn")).string()), std::string::npos) << v;
+    // The window holds the last farm; its title names the file the batch wrote it in, which
+    // the window's own saving leaves alone.
+    EXPECT_EQ(b.venster.FBestandNaam, "");
+    EXPECT_TRUE(b.venster.Caption.ends_with(" - zandhoeve 2025.tvn")) << b.venster.Caption;
     EXPECT_EQ(DataRegels((multi / "bedrijven.dmp1").string()), 3u);
     for (const TAutomaatRij& rij : b.automaat.LstAutomat) EXPECT_EQ(rij.Dumpfile, "bedrijven.dmpx");
     EXPECT_EQ(Verwerkingsmodus(), modus_interactief);
@@ -86,14 +106,22 @@ TEST(Automaat, TweeBedrijvenVanEenNaamHoudenElkHunBestanden) {
     b.automaat.BtnVerwerkenClick();
     EXPECT_EQ(b.automaat.FnResultOk, 4);
     const fs::path multi = fs::path(map.Pad()) / "Multi";
+    // Each farm's files after its plan; the second of one name with a counter.
+    std::map<std::string, std::string> stammen = test::UitvoerStammen(b.automaat, map.Pad());
+    EXPECT_EQ(stammen, (std::map<std::string, std::string>{{"a", "Melkveebedrijf 2025"},
+                                                           {"b", "Melkveebedrijf 2025_2"},
+                                                           {"c", "Mts. Jansen%2Fde Vries 2025"},
+                                                           {"d", "Fam. Bakker%2Fde Vries 2025"}}));
     std::set<std::string> jaarBestanden;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(boeren[i].first);
+        const std::string stam = stammen[boeren[i].first];
         TPlanLijst plannen;
-        LeesInvoerBestand((multi / (std::string(boeren[i].first) + ".tvn")).string(), plannen, test::BatchNormen(),
-                          vum_intern, prog_vum);
+        LeesInvoerBestand((multi / (stam + ".tvn")).string(), plannen, test::BatchNormen(), vum_intern, prog_vum);
         ASSERT_EQ(plannen.size(), 1u);
-        const std::string inp = test::Lees(multi / (std::string(boeren[i].first) + "_inp.xml"));
+        const std::string inp = test::Lees(multi / (stam + "_inp.xml"));
+        // The input document keeps the plan's own name.
+        EXPECT_NE(inp.find("<plannaam>" + boeren[i].second[0] + "</plannaam>"), std::string::npos);
         for (int nr = 1; nr <= 2; ++nr) {
             const std::string& naam = nr == 1 ? plannen[0]->Invoer.FileHistorie1 : plannen[0]->Invoer.FileHistorie2;
             EXPECT_EQ(fs::path(naam).filename().string(), naam);
@@ -109,7 +137,7 @@ TEST(Automaat, TweeBedrijvenVanEenNaamHoudenElkHunBestanden) {
     // The log names every farm's own file once.
     const std::string log = test::Lees(multi / "Bedrijven.log");
     for (const char* boer : {"a", "b", "c", "d"}) {
-        const std::string naam = (multi / (std::string(boer) + ".tvn")).string();
+        const std::string naam = (multi / (stammen[boer] + ".tvn")).string();
         const auto eerste = log.find(naam);
         EXPECT_NE(eerste, std::string::npos) << boer;
         EXPECT_EQ(log.find(naam, eerste + 1), std::string::npos) << boer;
@@ -312,19 +340,19 @@ TEST(Automaat, DialoogVolgtDeRunEnStoptNaHetLopendeBedrijf) {
 
     const fs::path multi = map / "Multi";
     ASSERT_EQ(naEerste.size(), 1u);
-    EXPECT_EQ(naEerste[0].Rekenset, (multi / "kleihoeve_melkvee_klei_zonder_beweiden.tvn").string());
-    EXPECT_EQ(naEerste[0].XmlUitvoer, "kleihoeve_melkvee_klei_zonder_beweiden_out.xml");
+    EXPECT_EQ(naEerste[0].Rekenset, (multi / "Kleihoeve Noorderweide 2025.tvn").string());
+    EXPECT_EQ(naEerste[0].XmlUitvoer, "Kleihoeve Noorderweide 2025_out.xml");
     EXPECT_EQ(naEerste[0].Dumpfile, "bedrijven.dmpx");
     EXPECT_TRUE(stopZichtbaar);
     EXPECT_EQ(a.FnVerwerkt, 1);
     EXPECT_EQ(eind, (std::vector<std::string>{"Verwerken afgebroken"}));
     EXPECT_FALSE(a.StopZichtbaar || a.FIsActief);
     EXPECT_TRUE(a.DirectoryAan);
-    EXPECT_FALSE(fs::exists(multi / "zandhoeve_melkvee_zand_beweiden.tvn"));
+    EXPECT_FALSE(fs::exists(multi / "Zandhoeve 2025.tvn"));
     const std::string log = test::Lees((multi / "Bedrijven.log").string());
     for (const char* soort : {"_inp.xml", "_out.xml"})
         EXPECT_NE(log.find("XML-bestand is aangemaakt met de naam " +
-                           (multi / ("kleihoeve_melkvee_klei_zonder_beweiden" + std::string(soort))).string()),
+                           (multi / ("Kleihoeve Noorderweide 2025" + std::string(soort))).string()),
                   std::string::npos)
             << soort << "\n" << log;
     EXPECT_NE(TAutomaat::Toelichting().find("\"Verwerk bedrijven\""), std::string::npos);
@@ -336,7 +364,7 @@ TEST(Automaat, DialoogVolgtDeRunEnStoptNaHetLopendeBedrijf) {
 // (none of the tables gains one), while documents, reports and signals are written. The log
 // says why and the list names only what was written.
 TEST(Automaat, DocumentEnDumpregelsAlleenSamenEnNietsNaEenDocumentDatNietIsGeschreven) {
-    const std::string klei = fs::path(kVoorbeelden[0]).stem().string(), zand = fs::path(kVoorbeelden[2]).stem().string();
+    const std::string klei = kPlannen[0], zand = kPlannen[2];
     struct Geval {
         std::string inDeWeg;           // a folder standing at this name in "Multi"
         bool documenten[2];            // per plan, klei then zand: its document is written
@@ -516,18 +544,10 @@ std::string ZonderKlok(const std::string& tekst) {
     return std::regex_replace(tekst, datum, "<klok>");
 }
 
-// The plan's name and key: the batch names a farm after its file and keys its rows by the
-// document's plan name, the main job a native file's plan after the file (the file keeps no plan
-// name).
+// The plan's name and key, where two farms of the same figures bear other names.
 std::string ZonderPlannaam(const std::string& tekst) {
     static const std::regex naam("<(plannaam|naaminv)>[^<]*</(plannaam|naaminv)>");
     return ZonderKlok(std::regex_replace(tekst, naam, "<$1/>"));
-}
-
-// A dump table without the key of its rows (the first field of each), for the same reason.
-std::string ZonderSleutels(const std::string& tekst) {
-    static const std::regex sleutel("(^|\n)[^@\n]*@");
-    return ZonderKlok(std::regex_replace(tekst, sleutel, "$1@"));
 }
 
 // The main job's elements (and the fields of the dump rows its document carries) in their order
@@ -580,18 +600,25 @@ TEST(Automaat, UitvoerIsDieVanHetRekenprogrammaVoorDeOpgeslagenInvoer) {
     // The same edition as the batch's window.
     std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --editie vum_extern --uit \"" + ref.string() +
                            "\" --dump bedrijven.dmp";
-    for (const char* v : kVoorbeelden) opdracht += " \"" + (multi / fs::path(v).replace_extension(".tvn")).string() + "\"";
+    for (const char* plan : kPlannen) opdracht += " \"" + (multi / (std::string(plan) + ".tvn")).string() + "\"";
     opdracht += " > \"" + ref.string() + ".txt\" 2>&1";
     ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(ref.string() + ".txt");
-    for (const char* v : kVoorbeelden) {
-        const std::string stam = fs::path(v).stem().string();
-        EXPECT_EQ(ZonderPlannaam(test::Lees((multi / (stam + "_out.xml")).string())),
-                  ZonderPlannaam(test::Lees((ref / (stam + "_out.xml")).string())))
+    // The native file is named after the plan, so the main job names and keys it as the batch did.
+    // It keeps what the edition leaves out of the document, as the document holds it, so the main
+    // job says so where the batch said it when reading the document.
+    static const std::regex weg("\n *<Message>[^<]*\\(editie vum_extern\\): deze invoer wordt in deze editie niet "
+                                "meegerekend: [^<]*</Message>");
+    for (const char* plan : kPlannen) {
+        const std::string stam = plan;
+        const std::string batch = test::Lees((multi / (stam + "_out.xml")).string());
+        EXPECT_NE(batch.find("<naaminv>" + HoofdLetters(stam) + "</naaminv>"), std::string::npos) << stam;
+        EXPECT_EQ(ZonderKlok(batch),
+                  ZonderKlok(std::regex_replace(test::Lees((ref / (stam + "_out.xml")).string()), weg, "")))
             << stam;
     }
     for (int i = 1; i <= 6; ++i) {
         const std::string naam = "bedrijven.dmp" + std::to_string(i);
-        EXPECT_EQ(ZonderSleutels(test::Lees((multi / naam).string())), ZonderSleutels(test::Lees((ref / naam).string())))
+        EXPECT_EQ(ZonderKlok(test::Lees((multi / naam).string())), ZonderKlok(test::Lees((ref / naam).string())))
             << naam;
     }
 }
@@ -615,10 +642,9 @@ TEST(Automaat, UitvoerBevatDieVanHetRekenprogrammaVoorDeDocumenten) {
     for (const char* v : kVoorbeelden) opdracht += " \"" + (map / v) + "\"";
     opdracht += " > \"" + ref.string() + ".txt\" 2>&1";
     ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(ref.string() + ".txt");
-    for (const char* v : kVoorbeelden) {
-        const std::string stam = fs::path(v).stem().string();
-        VerwachtElementenVanHetHoofdprogramma(fs::path(map.Pad()) / "Multi" / (stam + "_out.xml"), ref / (stam + "_out.xml"));
-    }
+    for (std::size_t i = 0; i < std::size(kVoorbeelden); ++i)
+        VerwachtElementenVanHetHoofdprogramma(fs::path(map.Pad()) / "Multi" / (std::string(kPlannen[i]) + "_out.xml"),
+                                              ref / (fs::path(kVoorbeelden[i]).stem().string() + "_out.xml"));
 }
 
 // One document, one answer at every door: the window's batch over the documents of the families
@@ -664,6 +690,7 @@ TEST(Deuren, BatchEnVensterGevenWatHetHoofdprogrammaGeeft) {
         opdracht += " > \"" + (map / "ref.txt") + "\" 2>&1";
         ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(map / "ref.txt");
     }
+    std::map<std::string, std::string> stammen;  // the batch's names of the Ombrisk folder's farms
     for (const Deur& d : deuren) {
         SCOPED_TRACE(d.editie);
         test::TBatchVenster b(d.editie);
@@ -692,15 +719,20 @@ TEST(Deuren, BatchEnVensterGevenWatHetHoofdprogrammaGeeft) {
                     << tabel;
             }
             EXPECT_EQ(test::Lees(multi / "Bedrijven.log").find("dumpfile format niet gelijk"), std::string::npos);
+            stammen = test::UitvoerStammen(b.automaat, map / d.map);
         }
-        for (const fs::path& doc : d.documenten)
-            VerwachtElementenVanHetHoofdprogramma(multi / (doc.stem().string() + "_out.xml"),
-                                                  fs::path(map / (std::string("ref_") + d.map)) /
-                                                      (doc.stem().string() + "_out.xml"));
+        for (const fs::path& doc : d.documenten) {
+            const std::string stam = d.venster ? doc.stem().string() : stammen[doc.stem().string()];
+            VerwachtElementenVanHetHoofdprogramma(multi / (stam + "_out.xml"), fs::path(map / (std::string("ref_") + d.map)) /
+                                                                                  (doc.stem().string() + "_out.xml"));
+        }
+        if (std::string(d.map) == "zr") {
+            // The farm with its history years in its document is named after its plan, as every farm.
+            EXPECT_EQ(stammen["twee_historiejaren"], "Zandhoeve 2025");
+            VerwachtElementenVanHetHoofdprogramma(fs::path(multi / "Zandhoeve 2025_out.xml"),
+                                                  fs::path(map / "ref_zr/twee_historiejaren_out.xml"));
+        }
     }
-    // The batch names the file's one current year after the file, though its history years follow it.
-    VerwachtElementenVanHetHoofdprogramma(fs::path(map / "zr/Multi/twee_historiejaren_out.xml"),
-                                          fs::path(map / "ref_zr/twee_historiejaren_out.xml"));
 }
 
 // The feed rules clear the arable page of a farm without crops on every recalculation; a page
@@ -763,6 +795,7 @@ TEST(Automaat, EenBedrijfErftNietsVanHetBedrijfErvoor) {
     test::TTijdelijkeMap tijdelijk;
     const fs::path map = tijdelijk.Pad();
     const std::string vergister = VergisterBedrijf(), jongvee = test::Lees(fs::path(TOLVANE_EXAMPLES) / kVoorbeelden[1]);
+    std::map<std::string, std::map<std::string, std::string>> stammen;  // per order, each file's farm's
     // Both orders by name: the batch takes a folder's files in their order.
     for (auto [volgorde, eerste, tweede] : {std::tuple{"vj", "a_vergister", "b_jongvee"}, {"jv", "b_vergister", "a_jongvee"}}) {
         fs::create_directories(map / volgorde);
@@ -773,23 +806,27 @@ TEST(Automaat, EenBedrijfErftNietsVanHetBedrijfErvoor) {
         b.automaat.ChkXml = true;
         b.automaat.BtnVerwerkenClick();
         EXPECT_EQ(b.automaat.FnResultOk, 2) << volgorde << "\n" << test::Lees(map / volgorde / "Multi/Bedrijven.log");
+        stammen[volgorde] = test::UitvoerStammen(b.automaat, map / volgorde);
     }
-    // The dump rows name the farm after its file.
-    auto document = [&map](const char* volgorde, const std::string& stam) {
+    // Each farm's document under its plan's name, whichever file holds it.
+    auto document = [&map, &stammen](const char* volgorde, const std::string& stam) {
         static const std::regex naam("<naaminv>[^<]*</naaminv>");
-        return std::regex_replace(ZonderPlannaam(test::Lees(map / volgorde / "Multi" / (stam + "_out.xml"))), naam, "<naaminv/>");
+        const std::string stamPlan = stammen[volgorde][stam];
+        const std::string tekst = test::Lees(map / volgorde / "Multi" / (stamPlan + "_out.xml"));
+        EXPECT_FALSE(tekst.empty()) << stam;
+        return std::regex_replace(ZonderPlannaam(tekst), naam, "<naaminv/>");
     };
     for (auto [vj, jv] : {std::pair{"a_vergister", "b_vergister"}, {"b_jongvee", "a_jongvee"}})
         EXPECT_EQ(document("vj", vj), document("jv", jv)) << vj;
 
     // "xml <": each farm after the other, against the farm alone in a fresh window.
     // Each run in a folder of its own, where the native files it saves are new.
-    auto open = [&](const std::vector<std::string>& stammen, const std::string& uit) {
+    auto open = [&](const std::vector<std::string>& bestanden, const std::string& uit) {
         const fs::path eigen = map / fs::path(uit).stem();
         fs::create_directories(eigen);
         test::TBatchVenster b;
         b.venster.FVersie6 = 202505;  // the documents' year, so their native files are written
-        for (const std::string& stam : stammen) {
+        for (const std::string& stam : bestanden) {
             fs::copy_file(map / "vj" / (stam + ".xml"), eigen / (stam + ".xml"));
             b.commandos.LeesXmlInvoer((eigen / (stam + ".xml")).string());
         }
@@ -1194,6 +1231,35 @@ std::vector<std::string> DumpSleutels(const std::string& bestand) {
 bool Gezegd(const std::vector<std::string>& meldingen, const std::string& tekst) {
     return std::any_of(meldingen.begin(), meldingen.end(),
                        [&](const std::string& m) { return m.find(tekst) != std::string::npos; });
+}
+
+// A farm the batch does not save (of native files, one the checks refuse) leaves the window
+// without a file: the title names none, and there is nothing of the user's to ask about.
+TEST(Automaat, EenBedrijfDatNietIsOpgeslagenNoemtGeenBestand) {
+    test::TTijdelijkeMap map;
+    const test::THistorieBedrijf f;
+    const fs::path docs = fs::path(map.Pad()) / "docs";
+    fs::create_directories(docs / "tvn");
+    test::Schrijf(docs / "pinken.xml", f.Document({test::THistorieBedrijf::MetPinken(f.Plan(2025, 0), 61)}));
+    {
+        test::TBatchVenster w;
+        w.venster.FVersie6 = 202505;  // the document's year, so its native file is written
+        w.commandos.LeesXmlInvoer((docs / "pinken.xml").string());
+    }
+    const std::string naam = "Opfokbedrijf De Veenhoeve 2025.tvn";
+    fs::rename(docs / naam, docs / "tvn" / naam);
+    test::TBatchVenster b;
+    b.venster.Caption = "Berekening";
+    b.automaat.RdgBestanden = 1;
+    b.automaat.RdgBestandenClick();
+    b.automaat.KiesMap((docs / "tvn").string());
+    b.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(b.automaat.FnVerwerkt, 1);
+    EXPECT_EQ(b.automaat.FnInvoerOk, 0);
+    EXPECT_FALSE(fs::exists(docs / "tvn" / "Multi" / naam));
+    EXPECT_EQ(b.venster.Caption, "Berekening");
+    EXPECT_EQ(b.venster.FBestandNaam, "");
+    EXPECT_TRUE(b.venster.FIsOpgeslagen);
 }
 
 // One farm with its two years held in its document, at every door of the window: a year the

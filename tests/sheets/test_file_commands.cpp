@@ -113,9 +113,10 @@ TEST_F(Bestanden, VoorgesteldeNaamIsEenKaleBestandsnaam) {
         std::optional<std::string> voorstel;
     };
     const Geval gevallen[] = {
-        {"A/B-C.D,E'F", "", "", false, "A_B_CDEF_2026.tvn"},
-        {"Hoeve-Oost de Linde", "123", "", false, "Hoeve_Oost de Linde_2026.tvn"},
-        {"", "12@34|5", "", false, "12_34_5_2026.tvn"},
+        // The plan a typed farm gets, named as every door names a farm's file.
+        {"A/B-C.D,E'F", "", "", false, "A%2FB-C.D,E'F_2026.tvn"},
+        {"Hoeve-Oost de Linde", "123", "", false, "Hoeve-Oost de Linde_2026.tvn"},
+        {"", "12@34|5", "", false, "12@34%7C5_2026.tvn"},
         {"", "", "Alleen omschrijving", true, ".tvn"},
         {"", "", "Alleen omschrijving", false, std::nullopt},
         {"", "", "", true, std::nullopt},
@@ -183,10 +184,12 @@ TEST_F(Bestanden, OpslaanEnOpenenGevenHetzelfdeVenster) {
     // A second save writes the same file without asking.
     dialogen.antwoord.reset();
     EXPECT_TRUE(commandos.MitOpslaanClick());
-    // "Opslaan als" proposes the farm's name in the current file's folder.
+    // "Opslaan als" proposes the plan's file name in the current file's folder: the farmer's
+    // name names the plan of a typed farm only.
+    EXPECT_EQ(venster.FPlanNaam, "Hoeve_2026");
     Zet("EdtNaam", "Boerderij");
     EXPECT_FALSE(commandos.MitOpslaanalsClick());
-    EXPECT_EQ(dialogen.voorstellen.back(), map / "Boerderij_2026.tvn");
+    EXPECT_EQ(dialogen.voorstellen.back(), bestand);
     Zet("EdtNaam", "Hoeve");
 
     // Opened in a new window the plan is the one saved.
@@ -497,28 +500,62 @@ TEST_F(Bestanden, OngeslagenInvoerVraagtVoorHetVervangen) {
 }
 
 // A document's farm that cannot be saved in this version, or whose file the user would not
-// replace, leaves the window without a file: the title names none, and saving proposes the
-// plan's name beside the document.
+// replace, leaves the window without a file: the title names none, no message and no question
+// names a file that was never written (not even where a history year it names is not found), and
+// saving proposes the plan's name beside the document. A farm of a year this version does not
+// save into its file is never offered to it at closing.
 TEST_F(Bestanden, XmlZonderBestandNoemtGeenBestand) {
     const std::filesystem::path d = map.Pad();
-    test::Schrijf((d / "doc.xml").string(), JarenMetNamen({"Mts. v.d. Hoek/ter Braak & Zn. 2025"}));
+    std::string tekst = JarenMetNamen({"Mts. v.d. Hoek/ter Braak & Zn. 2025"});
+    tekst.replace(tekst.find("<historie1/>"), 12, "<historie1>Hoek 2024.tvn</historie1>");
+    test::Schrijf((d / "doc.xml").string(), tekst);
     const std::string voorstel = (d / "Mts. v.d. Hoek%2Fter Braak & Zn. 2025.tvn").string();
     for (const bool bestaat : {false, true}) {
         SCOPED_TRACE(bestaat ? "bestand bestaat al" : "jaar van een vorige versie");
         venster.FVersie6 = bestaat ? 202505 : 202605;
         if (bestaat) test::Schrijf(voorstel, "van een ander");
+        meldingen.meldingen.clear();
         commandos.LeesXmlInvoer((d / "doc.xml").string());
         EXPECT_EQ(venster.FBestandNaam, "");
         EXPECT_EQ(venster.Caption, "Berekening");
         EXPECT_FALSE(venster.FIsOpgeslagen);
         EXPECT_EQ(venster.FPlanNaam, "Mts. v.d. Hoek/ter Braak & Zn. 2025");
+        bool historieGemeld = false;
+        for (const std::string& m : meldingen.meldingen) {
+            historieGemeld = historieGemeld || m.find("Hoek 2024.tvn") != std::string::npos;
+            if (!bestaat) {
+                EXPECT_EQ(m.find(voorstel), std::string::npos) << m;
+            }
+        }
+        EXPECT_TRUE(historieGemeld);
         dialogen.voorstellen.clear();
         dialogen.antwoord.reset();
-        commandos.MitOpslaanClick();
+        meldingen.meldingen.clear();
+        // Closing asks without a file; "Ja" asks for one where the year may be saved at all.
+        meldingen.antwoord = mrYes;
+        EXPECT_FALSE(commandos.VraagOpslaan());
+        meldingen.antwoord = mrOk;
+        ASSERT_FALSE(meldingen.meldingen.empty());
+        EXPECT_EQ(meldingen.meldingen.front(), "Bestand opslaan ?");
         // A year this version may not save is refused before any dialog.
         EXPECT_EQ(dialogen.voorstellen, bestaat ? std::vector<std::string>{voorstel} : std::vector<std::string>{});
     }
     EXPECT_EQ(test::Lees(voorstel), "van een ander");
+    EXPECT_EQ(TvnBestanden(d), std::set<std::string>{"Mts. v.d. Hoek%2Fter Braak & Zn. 2025.tvn"});
+
+    // A farm of such a year opened from its file is not offered to be saved into it.
+    venster.FVersie6 = 202505;
+    commandos.LeesXmlInvoer((d / "doc.xml").string(), false);
+    dialogen.antwoord = (d / "Hoek 2025.tvn").string();
+    ASSERT_TRUE(commandos.MitOpslaanalsClick());
+    venster.FVersie6 = 202605;
+    commandos.LeesTvnInvoer((d / "Hoek 2025.tvn").string());
+    EXPECT_EQ(venster.Caption, "Berekening - hoek 2025.tvn");
+    venster.FIsOpgeslagen = false;  // as the view marks the user's typing
+    meldingen.meldingen.clear();
+    dialogen.voorstellen.clear();
+    EXPECT_FALSE(commandos.VraagOpslaan());
+    EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{"Bestand opslaan ?"});
 }
 
 // A window of edition `editie` without a display, as the fixture's.
@@ -552,29 +589,46 @@ struct TEigenVenster {
 };
 
 // "xml <" in an edition whose sheets leave inputs out (a ZUZ edition reading an Ombrisk document,
-// vum_extern its screening) saves the plan as the document holds it: opened in the internal
-// edition, the file is the document read there, field for field.
+// vum_extern its screening) saves the plan as the document holds it, on every save: opened in the
+// internal edition, the file is the document read there, field for field, after the first save
+// as after typing elsewhere, saving again and saving as another file (with what was typed).
 TEST_F(Bestanden, XmlInlezenBewaartWatDeEditieWeglaat) {
     const std::string doc = map / "klei.xml";
     std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml", doc);
     TEigenVenster intern("vum_intern");
     intern.commandos.LeesXmlInvoer(doc, false);
     const TVeldLijst verwacht = intern.Velden();
+    const char* const woonplaats = "Oude Pekela";
+    intern.venster.Model().ZetTekst(intern.venster.C("EdtWoonplaats"), woonplaats);
+    const TVeldLijst getypt = intern.Velden();
+    ASSERT_NE(getypt, verwacht);
+    auto vergelijk = [](const std::string& tvn, const TVeldLijst& velden) {
+        SCOPED_TRACE(tvn);
+        TEigenVenster open("vum_intern");
+        open.commandos.LeesTvnInvoer(tvn);
+        const TVeldLijst gelezen = open.Velden();
+        ASSERT_EQ(gelezen.size(), velden.size());
+        int verschillen = 0;
+        for (std::size_t i = 0; i < gelezen.size(); ++i)
+            if (!(gelezen[i] == velden[i]) && ++verschillen <= 10)
+                ADD_FAILURE() << gelezen[i].Naam << ": " << gelezen[i].Waarde << " in plaats van " << velden[i].Waarde;
+        EXPECT_EQ(verschillen, 0);
+    };
     for (const char* editie : {"zuz_melkvee", "vum_extern"}) {
         SCOPED_TRACE(editie);
         TEigenVenster lezer(editie);
         lezer.commandos.LeesXmlInvoer(doc);
         ASSERT_FALSE(lezer.venster.FBestandNaam.empty());
         const std::string tvn = lezer.venster.FBestandNaam;
-        TEigenVenster open("vum_intern");
-        open.commandos.LeesTvnInvoer(tvn);
-        const TVeldLijst gelezen = open.Velden();
-        ASSERT_EQ(gelezen.size(), verwacht.size());
-        int verschillen = 0;
-        for (std::size_t i = 0; i < gelezen.size(); ++i)
-            if (!(gelezen[i] == verwacht[i]) && ++verschillen <= 10)
-                ADD_FAILURE() << gelezen[i].Naam << ": " << gelezen[i].Waarde << " in plaats van " << verwacht[i].Waarde;
-        EXPECT_EQ(verschillen, 0);
+        vergelijk(tvn, verwacht);
+        // Typed elsewhere, saved, then saved as another file.
+        lezer.venster.Model().ZetTekst(lezer.venster.C("EdtWoonplaats"), woonplaats);
+        ASSERT_TRUE(lezer.commandos.MitOpslaanClick());
+        vergelijk(tvn, getypt);
+        const std::string kopie = map / (std::string(editie) + " kopie.tvn");
+        lezer.dialogen.antwoord = kopie;
+        ASSERT_TRUE(lezer.commandos.MitOpslaanalsClick());
+        vergelijk(kopie, getypt);
         std::filesystem::remove(tvn);
     }
 }

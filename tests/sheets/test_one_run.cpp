@@ -176,8 +176,9 @@ TEST_P(EenRunElkeDeur, HoofdprogrammaGereedschapEnBatchGevenDezelfdeWaarden) {
     else
         EXPECT_EQ(batchLog.find(melding), std::string::npos) << batchLog;
     const fs::path multi = docs / "Multi";
+    std::map<std::string, std::string> namen = test::UitvoerStammen(b.automaat, docs);
     for (const char* stam : {"klei_extra", "zand"}) {
-        const std::string deur = Plannen(test::Lees((multi / (std::string(stam) + "_out.xml")).string()));
+        const std::string deur = Plannen(test::Lees((multi / (namen[stam] + "_out.xml")).string()));
         const std::string hoofd = Plannen(test::Lees((ref / (std::string(stam) + "_out.xml")).string()));
         VerwachtGelijkeRegels(deur, hoofd, std::string("batch ") + g.Editie + " " + stam);
     }
@@ -253,8 +254,9 @@ TEST_P(EenRunElkeFamilie, HoofdprogrammaGereedschapEnBatchGevenDezelfdeWaarden) 
     b.automaat.BtnVerwerkenClick();
     ASSERT_EQ(b.automaat.FnResultOk, static_cast<int>(stammen.size())) << test::Lees(b.automaat.LblLogFile);
     const fs::path multi = docs / "Multi";
+    std::map<std::string, std::string> namen = test::UitvoerStammen(b.automaat, docs);
     for (const std::string& stam : stammen)
-        VerwachtGelijkeRegels(Plannen(test::Lees((multi / (stam + "_out.xml")).string())),
+        VerwachtGelijkeRegels(Plannen(test::Lees((multi / (namen[stam] + "_out.xml")).string())),
                               Plannen(test::Lees((ref / (stam + "_out.xml")).string())),
                               std::string("batch ") + g.Editie + " " + stam);
     for (int i = 1; i <= g.Tabellen; ++i)
@@ -379,11 +381,12 @@ TEST(EenRunVenster, HistoriejarenVanHetDocumentAlsDeHoofdtaak) {
     b.automaat.BtnVerwerkenClick();
     ASSERT_EQ(b.automaat.FnResultOk, 1) << test::Lees(b.automaat.LblLogFile);
     const fs::path multi = docs / "Multi";
-    VerwachtGelijkeRegels(document((multi / "wiel_out.xml").string()), hoofd, "batch");
+    // Named after its plan, as the main job keys it.
+    VerwachtGelijkeRegels(document((multi / "Mts. v.d. Wiel 2025_out.xml").string()), hoofd, "batch");
     EXPECT_EQ(Sleutels((multi / "bedrijven.dmp1").string()), sleutels);
 
     // The saved native file names its history years, written beside it under their plans' names.
-    const fs::path tvn = multi / "wiel.tvn";
+    const fs::path tvn = multi / "Mts. v.d. Wiel 2025.tvn";
     ASSERT_TRUE(fs::exists(multi / "Mts. v.d. Wiel 2024.tvn"));
     ASSERT_TRUE(fs::exists(multi / "Mts. v.d. Wiel 2023.tvn"));
     const fs::path opnieuw = fs::path(map.Pad()) / "opnieuw";

@@ -361,8 +361,8 @@ TEST(Voorbeeld, BladerenEnZoom) {
     EXPECT_EQ(n.ZoomItem(), 0);
 }
 
-// The batch dialog's "PDF": the complete report of each farm beside its saved file, with no
-// question asked while the batch runs.
+// The batch dialog's "PDF": the complete report of each farm beside its saved file, named after
+// its plan, with no question asked while the batch runs.
 TEST(BatchPdf, EenRapportPerBedrijfZonderVragen) {
     test::TTijdelijkeMap map;
     test::TBatchVenster b;
@@ -376,7 +376,7 @@ TEST(BatchPdf, EenRapportPerBedrijfZonderVragen) {
     b.automaat.BtnVerwerkenClick();
     EXPECT_EQ(b.automaat.FnPdfFiles, 1);
     EXPECT_EQ(dialogen.gevraagd, 0);
-    const std::filesystem::path pdf = std::filesystem::path(map.Pad()) / "Multi" / "zandhoeve_melkvee_zand_beweiden.pdf";
+    const std::filesystem::path pdf = std::filesystem::path(map.Pad()) / "Multi" / "Zandhoeve 2025.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(test::Lees(pdf.string()).substr(0, 5), "%PDF-");
     EXPECT_FALSE(rapport.BatchActief());

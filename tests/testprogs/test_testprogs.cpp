@@ -289,8 +289,8 @@ TEST_F(Testprogramma, ZonderVensterMetUitvoermap) {
     std::sort(naast.begin(), naast.end());
     EXPECT_EQ(naast, (std::vector<std::string>{"uit", "zand.xml"}));
     EXPECT_TRUE(fs::exists(map / "uit/quillet/zand_out.xml"));
-    // A folder only for the run without a window.
-    EXPECT_EQ(Draai({Programma(Quillet()), "--uit", "uit"}, map).Code, 2);
+    // A folder needs its name.
+    EXPECT_EQ(Draai({Programma(Quillet()), "--invoer", "zand.xml", "--uit"}, map).Code, 2);
 }
 
 // What a run reports when it cannot do what was asked: the reason, exit code 1 and no document
@@ -400,8 +400,10 @@ public:
         if (pipe(p) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
-            dup2(p[1], 3);
+            // The read end first: where it is descriptor 3, closing it after dup2 would close the
+            // write end Xvfb is given.
             close(p[0]);
+            dup2(p[1], 3);
             execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1400x900x24", "-nolisten", "tcp", nullptr);
             _exit(127);
         }
@@ -467,11 +469,12 @@ TEST_F(Testprogramma, VenstersOnderXvfb) {
         const char* Voorbeeld;  // chosen and calculated before the picture, or ""
         const char* Bibliotheek;
         int Breedte, Hoogte;
+        const char* Uit;  // the output folder asked for, or "": beside the input
     } gevallen[] = {
-        {&Quillet(), "zandhoeve_melkvee_zand_beweiden.xml", TESTPROG_DRELMO, 792, 350},
-        {&Ostrun(), "zuz/kleihoeve_melkvee_zuz012.xml", TESTPROG_SALTEK, 680, 441},
-        {&Ravensk(), "navigator/kleihoeve_navigator.xml", TESTPROG_FENROW, 680, 441},
-        {&Ravensk(), "", nullptr, 680, 441},  // without its registration
+        {&Quillet(), "zandhoeve_melkvee_zand_beweiden.xml", TESTPROG_DRELMO, 792, 350, "uit/quillet"},
+        {&Ostrun(), "zuz/kleihoeve_melkvee_zuz012.xml", TESTPROG_SALTEK, 680, 441, ""},
+        {&Ravensk(), "navigator/kleihoeve_navigator.xml", TESTPROG_FENROW, 680, 441, "uit/ravensk"},
+        {&Ravensk(), "", nullptr, 680, 441, ""},  // without its registration
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Programma->Naam);
@@ -481,6 +484,7 @@ TEST_F(Testprogramma, VenstersOnderXvfb) {
             fs::copy_file(fs::path(TOLVANE_EXAMPLES) / g.Voorbeeld, map / "invoer.xml");
             opdracht.insert(opdracht.end(), {"--invoer", "invoer.xml"});
         }
+        if (*g.Uit) opdracht.insert(opdracht.end(), {"--uit", g.Uit});
         std::string klassen;
         if (!g.Bibliotheek) {
             fs::create_directory(map / "geen_klassen");
@@ -531,8 +535,17 @@ TEST_F(Testprogramma, VenstersOnderXvfb) {
         EXPECT_GT(groen, versie.Breedte * versie.Hoogte / 2);
         EXPECT_GT(donker, 50);
         EXPECT_EQ(getoond.Control("LblFoutcode").Tekst, "0");
-        EXPECT_EQ(getoond.Control("LblUitvoer").Tekst, (map / "invoer_out.xml").string());
-        EXPECT_TRUE(fs::exists(map / "invoer_out.xml"));
+        // The window writes where the run without one writes: into the folder asked for, and
+        // then nothing of the run beside the input.
+        const fs::path uit = map / g.Uit / "invoer_out.xml";
+        EXPECT_EQ(getoond.Control("LblUitvoer").Tekst, uit.lexically_normal().string());
+        EXPECT_TRUE(fs::exists(uit));
+        if (*g.Uit) {
+            for (const auto& e : fs::directory_iterator(map)) {
+                const std::string n = e.path().filename().string();
+                EXPECT_TRUE(n == "uit" || n == "invoer.xml" || n == "venster.png") << e.path();
+            }
+        }
     }
 }
 
