@@ -750,6 +750,28 @@ void StrooiBest(TVeldStroom& s, RecStrooiBest& e, const char* naam) { RawRecord(
 
 // --- the plan ---------------------------------------------------------------------------------
 
+// The writer's decimal separator, informative only (readers use their own), and behind it the
+// family of the plan's document. Every reader reads this text past whatever it holds, so the
+// family needs no layout of its own: a file of an earlier version, which has none, opens as
+// before, and an earlier version opens a file that has one. Without it the plan takes the family
+// its content shows (the navigator's mark, below), else none: its old readers took it in every
+// edition, and so does every door.
+void DecimaaltekenEnFamilie(TVeldStroom& s, TSchermInvoer& r) {
+    if (s.Toont()) {
+        std::string naam = NaamVan(r.Familie);
+        s.T(naam, 0, "(familie)");
+        return;
+    }
+    std::string tekst(1, Decimaalteken());
+    const TxmlType familie = FamilieVan(r);
+    if (s.Schrijft() && s.versie >= VersieHuidigeIndeling && familie != xml_nn) tekst += NaamVan(familie);
+    s.T(tekst, 100, "(decimaalteken)");
+    if (!s.Leest()) return;
+    TxmlType bewaard = xml_nn;
+    // Anything else behind the separator is no family: read past, as an earlier version does.
+    r.Familie = tekst.size() > 1 && LidUitNaam(std::string_view(tekst).substr(1), bewaard) ? bewaard : xml_nn;
+}
+
 // The three values that come before everything else: the reader learns the layout here.
 void PlanKop(TVeldStroom& s, TSchermInvoer& r) {
     V(I, SheetKlaar);
@@ -762,16 +784,14 @@ void PlanWaarden(TVeldStroom& s, TSchermInvoer& r) {
 
     // --- header and identity
     V(I, Dagnummer);
-    if (!s.Toont()) {
-        std::string teken(1, Decimaalteken());  // informative only: readers use their own
-        s.T(teken, 100, "(decimaalteken)");
-    }
+    DecimaaltekenEnFamilie(s, r);
     V(I, EvaluatieNum);
     Min1(s, r.OptieNr, "OptieNr");
     V(B, IsBestValidTvn);
     V(B, IsBestKringloop);
     V(B, IsBestMarvic);
     V(B, IsBestNavigator);
+    if (s.Leest() && r.Familie == xml_nn && r.IsBestNavigator) r.Familie = xml_qf;
     Min1(s, r.TypeBedrijfNr, "TypeBedrijfNr");
     V(B, BioBedrijf);
     if (v >= v202600) V(B, ScreeningAan);

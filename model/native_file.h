@@ -43,7 +43,8 @@ public:
 // Writes the screen input of every plan, in list order, in the newest layout; the other
 // plan fields are not stored. An empty list gives an empty file. The file is written under
 // a temporary name in the same folder, flushed to disk and then renamed over `naam`, so a
-// failure never destroys the previous file. A plan whose Bestand_Versie is older than the
+// failure never destroys the previous file. Each plan keeps the family of its document
+// (FamilieVan) behind the decimal separator. A plan whose Bestand_Versie is older than the
 // newest layout is stored with VersieProgramma, so that the file never claims a layout it
 // does not have. Failures raise EInOutFout with the system's text. `doel` says what happens to
 // what stands at `naam`: an output folder's file is replaced, a user's own file is refused when
@@ -53,7 +54,8 @@ void SchrijfInvoerBestand(const std::string& naam, const TPlanLijst& plannen, TD
 // Reads the plans of a native file and appends them to `plannen`: two in the navigator
 // edition, one otherwise (further plans are ignored). Each plan starts from the defaults,
 // gets `programma`, `release` and Bestand_Naam = PlanNaam = `naam`, and after its values the
-// completion of `normen`; its navigator blocks are read in the navigator edition only.
+// completion of `normen`; its navigator blocks are read in the navigator edition only. Its
+// Familie is the one the file keeps, else xml_qf for a plan with the navigator's mark, else xml_nn.
 // - a plan older than version 202305 is refused with a message; it and the plans after it
 //   are not added and the call returns normally;
 // - a feed code that `normen` does not know gives that batch SoortNr -1 and one message per

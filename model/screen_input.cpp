@@ -35,6 +35,7 @@ void ZetStandaarden(TSchermInvoer& invoer) {
     invoer.Programma = prog_ontw;
     invoer.Release = rel_ontw;
     invoer.XML_Type = xml_nn;
+    invoer.Familie = xml_nn;
 
     const std::chrono::year_month_day vandaag = Vandaag();
     invoer.Dagnummer = DagVanHetJaar(static_cast<int>(vandaag.year()), static_cast<int>(static_cast<unsigned>(vandaag.month())),

@@ -36,6 +36,10 @@ struct TSchermInvoer {
     std::int32_t Bestand_Versie = 0;
     TxmlType XML_Type{};
     std::int32_t XML_Schema = 0;
+    // The family of the document the plan was first read from: set by the document's reader with
+    // XML_Type, and kept by a native file, whose plans have XML_Type xml_nn (their version gates go
+    // by the file); xml_nn when none is known. FamilieVan gives a plan's family, however it was made.
+    TxmlType Familie = xml_nn;
     std::int32_t SheetKlaar = 0;  // first incomplete input sheet 0..13, 14 when all are complete
     std::int32_t EvaluatieNum = 0;
     std::string EvaluatieTxt;
@@ -213,6 +217,12 @@ struct TSchermInvoer {
 // day of the year of the process clock's date, KvkNummer "00000000", BrsNummer and the first
 // UbnNummer "0000", and every bedding destination 100 percent dairy cattle.
 void InitSchermInvoer(TSchermInvoer& invoer);
+
+// The family of the document a plan comes from: that of the document it was read from, else the
+// one its native file keeps; xml_nn for a new plan and a native file that tells none.
+inline TxmlType FamilieVan(const TSchermInvoer& invoer) {
+    return invoer.XML_Type != xml_nn ? invoer.XML_Type : invoer.Familie;
+}
 
 // One plan of an input document or of a batch run. A new plan is empty; whoever creates it
 // calls InitSchermInvoer on Invoer and fills the fields.

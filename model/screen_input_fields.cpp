@@ -119,9 +119,9 @@ TABEL(RecFactorenReken,
     V(Grasopname), V(Gras_Vem), V(Gras_N), V(Gras_P), V(GewichtKoe), V(VemDekking), V(VerliesVerv), V(VerliesCons))
 TABEL(TSchermInvoer,
     // header
-    V(Programma), V(Release), V(Bestand_Naam), V(Bestand_Versie), V(XML_Type), V(XML_Schema), V(SheetKlaar),
-    V(EvaluatieNum), V(EvaluatieTxt), V(OptieNr), V(IsBestValidTvn), V(IsBestKringloop), V(IsBestVeenweid),
-    V(IsBestMarvic), V(IsBestNavigator), V(IsVersieZuzJv), V(IsVersieKring), V(IsVersieIntern),
+    V(Programma), V(Release), V(Bestand_Naam), V(Bestand_Versie), V(XML_Type), V(XML_Schema), V(Familie),
+    V(SheetKlaar), V(EvaluatieNum), V(EvaluatieTxt), V(OptieNr), V(IsBestValidTvn), V(IsBestKringloop),
+    V(IsBestVeenweid), V(IsBestMarvic), V(IsBestNavigator), V(IsVersieZuzJv), V(IsVersieKring), V(IsVersieIntern),
     V(IsVersieControle), V(IsVersiePlus), V(IsVersiePilot), V(IsMestCheck), V(HistorieNr), V(IsJaarPrognose),
     V(LandCode), V(TypeBedrijfNr), V(Jaartal), V(Dagnummer),
     // identity

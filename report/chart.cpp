@@ -209,14 +209,19 @@ private:
             for (double v : Stappen(g_.Onder)) onder.emplace_back(PxX(v), FormatFloat(g_.Onder.Formaat, v));
         }
         std::erase_if(onder, [&](const auto& l) { return l.first < l_ - 0.5 || l.first > r_ + 0.5; });
-        std::vector<double> breedte;
-        for (const auto& l : onder) breedte.push_back(TekstBreedte(l.second));
+        // Each centred under its tick, but never under the left axis' labels, whose lowest reaches
+        // below the axis: a label at the axis starts just right of them.
+        std::vector<double> breedte, vanaf;
+        for (const auto& l : onder) {
+            breedte.push_back(TekstBreedte(l.second));
+            vanaf.push_back(std::max(l.first - breedte.back() / 2, l_ - 2));
+        }
         const std::size_t elkeO = Elke(onder.size(), [&](std::size_t a, std::size_t b) {
-            return onder[b].first - breedte[b] / 2 >= onder[a].first + breedte[a] / 2 + 2;
+            return vanaf[b] >= vanaf[a] + breedte[a] + 2;
         });
         for (std::size_t i = 0; i < onder.size(); i += elkeO) {
             const double x = onder[i].first;
-            Tekst(x - breedte[i] / 2, b_ + 3, onder[i].second);
+            Tekst(vanaf[i], b_ + 3, onder[i].second);
             c_.Lijn(X(x), Y(b_), X(x), Y(b_ + 3));
         }
     }

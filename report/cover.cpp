@@ -119,6 +119,7 @@ void TRapportPagina::TekenVoorblad() {
         }
     }
     // The young-stock logos with the fund's lines.
+    int fondsBoven = bottom;  // the top of the fund's first line
     if (jongveeLogos) {
         const TBeeld& p = r.FImagePelmik;
         if (!p.Leeg())
@@ -130,6 +131,7 @@ void TRapportPagina::TekenVoorblad() {
         ZetFont(9);
         const int x = left + R(3.0L * eu.Breedte) + 25;
         const int y0 = bottom - 800 + R(3.0L * eu.Hoogte);
+        fondsBoven = y0 - 650;
         Canvas.TextOut(x, y0 - 650, kFondsRegels[0]);
         Canvas.TextOut(x, y0 - 400, kFondsRegels[1]);
         Canvas.TextOut(x, y0 - 150, kFondsRegels[2]);
@@ -190,9 +192,14 @@ void TRapportPagina::TekenVoorblad() {
                    // Under the navigator's title, which stands lower and takes three rows.
                    15.5, Editie == qf_navigator ? 8.5 : 7);
     if (Editie == qf_standaard) PrintTekst(1, "Bedrijfsspecifieke emissie ammoniak", 15.5, 9);
-    // The farm's identity.
+    // The farm's identity, above the fund's lines: a farm with a description and both agents has
+    // fifteen rows, which from row 33 would reach them.
     ZetFont(10);
     regel = kring ? 29 : 33;
+    const bool agenten = !Scherm.Gemachtigde1.empty() || !Scherm.Gevolmachtigde1.empty();
+    const int rijen = 11 + !Scherm.Omschrijving.empty() +
+                      (agenten ? 1 + !Scherm.Gemachtigde1.empty() + !Scherm.Gevolmachtigde1.empty() : 0);
+    while (regel > 0 && Y(regel + rijen) > fondsBoven) --regel;
     std::string jaar = IntNaarTekst(Scherm.Jaartal);
     if (Editie == qf_navigator && G.RekenInvoerAct) {
         const TRekenInvoer& act = *G.RekenInvoerAct;

@@ -98,8 +98,10 @@ void TRapportPagina::TekenVeestapel() {
         for (int k = 1; k <= 8; ++k) {
             const RecStal& st = in.Stallen[k];
             if (!(extended{st.nKoe} + st.nPink + st.nKalf > 0)) continue;
+            // The separation's text under its heading at 31: four columns wide or more, at 27 it
+            // would stand over the calves.
             if (in.jnPrimScheidStal(k))
-                PrintRij(Dieren(4), {stalLabel(k), F1(st.nKoe), F1(st.nPink), F1(st.nKalf),
+                PrintRij(Dieren(5), {stalLabel(k), F1(st.nKoe), F1(st.nPink), F1(st.nKalf), "",
                                      st.PrimApart ? "dunne fractie apart" : "dunne fractie in drijfmest"});
             else
                 PrintRij(Dieren(3), {stalLabel(k), F1(st.nKoe), F1(st.nPink), F1(st.nKalf)});

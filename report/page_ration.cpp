@@ -3,6 +3,10 @@
 // other grazers, the herd's ration per feed group and, in the full cycle and navigator reports,
 // the methane-reducing feed additives.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "calc/driver/history.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
@@ -114,30 +118,47 @@ void TRapportPagina::TekenRantsoen() {
     regelF = static_cast<single>(regel);
     // The key figures in three groups.
     const bool hist1 = h && h->jnHistorie1(), hist2 = h && h->jnHistorie2();
+    const auto getekend = [&](const TRantsoenKengetal& k) {
+        if (k.Groep == 'A') return melkvee;
+        if (k.Groep == 'B') return k.Soort == (melkvee ? 1 : 2);
+        return kringloop && (k.Soort != 1 || melkvee);
+    };
+    // A label ends before the widest value of its own row and the rows next to it: shortened
+    // against its own value alone, it would run into a wider one on the row below.
+    std::vector<const TRantsoenKengetal*> rijen;
+    std::vector<std::string> eerste;
+    for (char groep : {'A', 'B', 'C'})
+        for (const TRantsoenKengetal& k : kRantsoenKengetallen)
+            if (k.Groep == groep && getekend(k)) {
+                rijen.push_back(&k);
+                eerste.push_back(FormatFloat(k.Formaat, k.Waarde(in, u)));
+            }
+    const auto breedsteRond = [&](const TRantsoenKengetal& k) {
+        const std::size_t i = static_cast<std::size_t>(std::find(rijen.begin(), rijen.end(), &k) - rijen.begin());
+        std::string b;
+        for (std::size_t j = i == 0 ? 0 : i - 1; j <= i + 1 && j < rijen.size(); ++j)
+            if (eerste[j].size() + 1 > b.size()) b = eerste[j] + "%";
+        return b;
+    };
     for (char groep : {'A', 'B', 'C'}) {
-        const bool getekend = groep == 'A' ? melkvee : groep == 'B' ? true : kringloop;
-        if (getekend) {
-            for (const TRantsoenKengetal& k : kRantsoenKengetallen) {
-                if (k.Groep != groep) continue;
-                if (groep == 'B' && k.Soort != (melkvee ? 1 : 2)) continue;
-                if (groep == 'C' && k.Soort == 1 && !melkvee) continue;
-                VerhoogRegel(regelF, 1);
-                std::string waarden[4];
-                waarden[0] = FormatFloat(k.Formaat, k.Waarde(in, u));
-                PrintLabelVoor(k.Label, 0, 19, waarden[0] + "%", regelF);
-                if (hist1) waarden[1] = FormatFloat(k.Formaat, k.Waarde(*h->FRekenInvoer1, *h->FRekenUitvoer1));
-                if (hist2) waarden[2] = FormatFloat(k.Formaat, k.Waarde(*h->FRekenInvoer2, *h->FRekenUitvoer2));
-                waarden[3] = GemiddeldeTekst(k.Formaat, waarden[0], waarden[1], waarden[2]);
-                for (int c = 1; c <= kolommen; ++c) {
-                    std::string& t = waarden[c - 1];
-                    if (k.Teken && !t.empty()) {
-                        TekenTekst(t, TekstNaarGetal(t));
-                        Canvas.Font.Kleur = KleurTeken(t);
-                        t += "%";
-                    }
-                    PrintTekst(2, t, 15 + 4 * c, regelF);
-                    Canvas.Font.Kleur = clZwart;
+        for (const TRantsoenKengetal& k : kRantsoenKengetallen) {
+            if (k.Groep != groep || !getekend(k)) continue;
+            VerhoogRegel(regelF, 1);
+            std::string waarden[4];
+            waarden[0] = FormatFloat(k.Formaat, k.Waarde(in, u));
+            PrintLabelVoor(k.Label, 0, 19, breedsteRond(k), regelF);
+            if (hist1) waarden[1] = FormatFloat(k.Formaat, k.Waarde(*h->FRekenInvoer1, *h->FRekenUitvoer1));
+            if (hist2) waarden[2] = FormatFloat(k.Formaat, k.Waarde(*h->FRekenInvoer2, *h->FRekenUitvoer2));
+            waarden[3] = GemiddeldeTekst(k.Formaat, waarden[0], waarden[1], waarden[2]);
+            for (int c = 1; c <= kolommen; ++c) {
+                std::string& t = waarden[c - 1];
+                if (k.Teken && !t.empty()) {
+                    TekenTekst(t, TekstNaarGetal(t));
+                    Canvas.Font.Kleur = KleurTeken(t);
+                    t += "%";
                 }
+                PrintTekst(2, t, 15 + 4 * c, regelF);
+                Canvas.Font.Kleur = clZwart;
             }
         }
         VerhoogRegel(regelF, 0.25F);

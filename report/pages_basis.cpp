@@ -141,11 +141,16 @@ void TRapportPagina::TekenInhoud() {
         aangepast.push_back("- In deze editie niet meegerekend: " + weg);
     }
     for (const std::string& m : G.Aangepast) aangepast.push_back("- " + m);
+    // The last row a note may take: below it the credit line stands, clear of the page's foot.
+    constexpr std::int32_t kLaatsteNotitie = 52;
     if (!aangepast.empty()) {
+        // Its lines in the rows the other notes leave, eight at most, at least one.
+        std::int32_t kop = regel;
+        for (const TBlok& b : blokken) kop += 1 + static_cast<std::int32_t>(b.Regels.size());
+        const std::size_t kMaxRegels = static_cast<std::size_t>(std::clamp(kLaatsteNotitie - kop, 1, 8));
         TBlok& b = blokken.emplace_back(TBlok{"Niet of aangepast meegerekend", {}});
         // Lines to the frame's width, broken between words; past the last room, a count.
         ZetStijl(10, false);
-        constexpr std::size_t kMaxRegels = 8;
         std::size_t getoond = 0;
         for (const std::string& m : aangepast) {
             std::vector<std::string> regels;
@@ -168,13 +173,17 @@ void TRapportPagina::TekenInhoud() {
                 i = eind + 1;
             }
             if (r.find_first_not_of(' ') != std::string::npos) regels.push_back(r);
-            if (b.Regels.size() + regels.size() > kMaxRegels) break;
+            // Room kept for the count when more follow.
+            const bool laatste = getoond + 1 == aangepast.size();
+            if (b.Regels.size() + regels.size() + (laatste ? 0 : 1) > kMaxRegels) break;
             b.Regels.insert(b.Regels.end(), regels.begin(), regels.end());
             ++getoond;
         }
-        if (getoond < aangepast.size())
-            b.Regels.push_back("- en " + IntNaarTekst(static_cast<std::int32_t>(aangepast.size() - getoond)) +
-                               " meldingen meer, zie de meldingen van de berekening");
+        const std::string rest = IntNaarTekst(static_cast<std::int32_t>(aangepast.size() - getoond));
+        if (getoond == 0)
+            b.Regels.push_back("- " + rest + " meldingen, zie de meldingen van de berekening");
+        else if (getoond < aangepast.size())
+            b.Regels.push_back("- en " + rest + " meldingen meer, zie de meldingen van de berekening");
     }
     // A blank row before each block while the notes still end above the credit line (row 64.5 of
     // its 8 pt grid, row 51.6 of this one); a full contents list with both history years does not.

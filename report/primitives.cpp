@@ -84,7 +84,12 @@ std::string TRapportPagina::Ingekort(std::string_view tekst, int ruimte) {
 
 void TRapportPagina::PrintLabelVoor(std::string_view label, double kolom, double kolWaarde,
                                     std::string_view breedste, double rij) {
-    const int ruimte = X(kolWaarde) - X(kolom) - Canvas.TextWidth(breedste) - 2 * 20;
+    // Measured with its digits as zeros: the widest text is chosen by its length, and a value of
+    // that length with a kerned pair ("11") is narrower than one without.
+    std::string maat(breedste);
+    for (char& c : maat)
+        if (c >= '1' && c <= '9') c = '0';
+    const int ruimte = X(kolWaarde) - X(kolom) - Canvas.TextWidth(maat) - 2 * 20;
     PrintTekst(0, Ingekort(label, ruimte), kolom, rij);
 }
 

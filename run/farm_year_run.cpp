@@ -45,18 +45,31 @@ std::vector<std::string> AangepastRegels(const std::string& tekst, const std::st
     return regels;
 }
 
+// What deriving the fields and raising the feed contents of 0 changed, as the run tells it (LeidAf).
+void MeldAfgeleid(const std::vector<TAfgeleidVerschil>& afgeleid, const std::vector<std::string>& voerNullen,
+                  const std::string& kop, TMeldingen* lijst, std::vector<std::string>* aangepast) {
+    const std::string melding = AfgeleidMelding(kop, afgeleid);
+    // A notice: the run goes on with the derived value.
+    if (!melding.empty()) MeldingMetLijst(lijst, melding, mtInformation);
+    for (const std::string& m : voerNullen) {
+        RunMeld(lijst, m);
+        if (aangepast) aangepast->push_back(m);
+    }
+}
+
 // The fields that follow from others, from their sources; a stored one they contradict is told.
 // A feed content of 0 is raised to its column's minimum as the window's grid raises it, and told;
 // a value it changes is the report's too (`aangepast`), as what reading changed is.
 void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst,
             std::vector<std::string>* aangepast = nullptr) {
-    const std::string melding = AfgeleidMelding(kop, LeidVeldenAf(scherm));
-    // A notice: the run goes on with the derived value.
-    if (!melding.empty()) MeldingMetLijst(lijst, melding, mtInformation);
-    for (const std::string& m : VerhoogVoerNullen(scherm)) {
-        RunMeld(lijst, m);
-        if (aangepast) aangepast->push_back(m);
-    }
+    const std::vector<TAfgeleidVerschil> afgeleid = LeidVeldenAf(scherm);
+    MeldAfgeleid(afgeleid, VerhoogVoerNullen(scherm), kop, lijst, aangepast);
+}
+
+// The evaluation a run asks for, on the plan it runs.
+void ZetEvaluatie(TSchermInvoer& scherm, const TRunInstelling& instelling) {
+    scherm.EvaluatieNum = instelling.Evaluatie;
+    scherm.EvaluatieTxt = EvaluatieTekst(instelling.Evaluatie);
 }
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's: release
@@ -64,9 +77,27 @@ void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst,
 TRelease ZetEditie(TSchermInvoer& scherm, const TRunInstelling& instelling, TProgramma programma) {
     const TRelease editie = instelling.Editie.value_or(VolleEditie(programma));
     if (ProgrammaVanEditie(editie) == programma) ZetEditieVlaggen(scherm, editie);
-    scherm.EvaluatieNum = instelling.Evaluatie;
-    scherm.EvaluatieTxt = EvaluatieTekst(instelling.Evaluatie);
+    ZetEvaluatie(scherm, instelling);
     return editie;
+}
+
+// What preparing a plan as its edition changed, for the door to tell as it tells it.
+struct TVoorbereid {
+    std::vector<std::string> NietMeegerekend;  // what the edition leaves out
+    std::vector<TAfgeleidVerschil> Afgeleid;   // the derived fields its sources contradicted
+    std::vector<std::string> VoerNullen;       // the feed contents of 0 raised
+};
+
+// The one preparation of a plan for its calculation, the run's and the checker's: made edition
+// `editie`'s where that edition is of `programma`, less what the edition leaves out, its derived
+// fields derived and a feed content of 0 raised to its column's minimum. Tells nothing.
+TVoorbereid BereidVoor(TSchermInvoer& scherm, TRelease editie, TProgramma programma) {
+    if (ProgrammaVanEditie(editie) == programma) ZetEditieVlaggen(scherm, editie);
+    TVoorbereid v;
+    v.NietMeegerekend = PasEditieToe(scherm, editie);
+    v.Afgeleid = LeidVeldenAf(scherm);
+    v.VoerNullen = VerhoogVoerNullen(scherm);
+    return v;
 }
 
 }  // namespace
@@ -107,11 +138,9 @@ std::string PlanKop(const TRunInstelling& instelling) {
 }  // namespace
 
 std::vector<std::string> BereidPlanVoor(TSchermInvoer& scherm, TRelease editie, TMeldingen* lijst) {
-    if (ProgrammaVanEditie(editie) == ProgrammaVanEditie(scherm.Release)) ZetEditieVlaggen(scherm, editie);
-    std::vector<std::string> weg = PasEditieToe(scherm, editie);
-    LeidVeldenAf(scherm);
-    for (const std::string& m : VerhoogVoerNullen(scherm)) RunMeld(lijst, m);
-    return weg;
+    TVoorbereid v = BereidVoor(scherm, editie, ProgrammaVanEditie(scherm.Release));
+    for (const std::string& m : v.VoerNullen) RunMeld(lijst, m);
+    return std::move(v.NietMeegerekend);
 }
 
 bool KeurPlanAlsRun(TSchermInvoer& scherm, TRelease editie, const std::string& kop, TRekenInvoer& invoer, TReken& reken,
@@ -193,16 +222,17 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
         uit.DumpTeksten = TDumpTeksten{};
     }
     // 1. The edition: what it leaves out goes, and is said once for the plan.
-    uit.Editie = ZetEditie(scherm, instelling, programma);
-    uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
+    ZetEvaluatie(scherm, instelling);
+    uit.Editie = instelling.Editie.value_or(VolleEditie(programma));
+    TVoorbereid voorbereid = BereidVoor(scherm, uit.Editie, programma);
+    uit.NietMeegerekend = std::move(voorbereid.NietMeegerekend);
     uit.Aangepast = AangepastRegels(instelling.Aangepast, "");
-    if (!uit.NietMeegerekend.empty() && instelling.Rekenen)
-        RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
     // Between the sheets the fields are derived without a word: the calculation tells it.
-    if (instelling.Rekenen)
-        LeidAf(scherm, instelling.Kop, lijst, &uit.Aangepast);
-    else
-        LeidVeldenAf(scherm), VerhoogVoerNullen(scherm);
+    if (instelling.Rekenen) {
+        if (!uit.NietMeegerekend.empty())
+            RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
+        MeldAfgeleid(voorbereid.Afgeleid, voorbereid.VoerNullen, instelling.Kop, lijst, &uit.Aangepast);
+    }
     // 2-4. Conversion, checks, calculation; the step that fails is kept for the doors' codes.
     uit.MisluktBij = TRunStap::geen;
     uit.Fout = nullptr;
@@ -642,20 +672,19 @@ namespace {
 
 bool IsTvn(const std::string& bestand) { return KleineLettersAscii(bestand).ends_with(".tvn"); }
 
-// A native file carries the navigator's mark in its first plan.
-bool IsNavigatorTvn(const std::string& bestand, TNormen& normen) {
+}  // namespace
+
+TxmlType FamilieVanTvn(const std::string& bestand, TNormen& normen) {
     try {
         TOpgehoudenMeldingen stil;  // the reading proper says again what this look met
         TPlanLijst plannen;
         LeesInvoerBestand(bestand, plannen, normen, qf_standaard, prog_qf);
-        return !plannen.empty() && plannen.front()->Invoer.IsBestNavigator;
+        return plannen.empty() ? xml_nn : FamilieVan(plannen.front()->Invoer);
     } catch (const std::exception&) {
         // The reading proper tells what is wrong.
-        return false;
+        return xml_nn;
     }
 }
-
-}  // namespace
 
 std::string FamilieWeigering(TxmlType familie, TProgramma programma, TRelease editie) {
     return "het is een " + FamilieNaam(familie) + "-document en de editie " + NaamVan(editie) + " (" +
@@ -670,12 +699,12 @@ std::string NavigatorWeigering(TRelease editie) {
 
 TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen,
                                std::optional<TRelease> editie) {
-    const TxmlType familie = IsTvn(bestand) ? (IsNavigatorTvn(bestand, normen) ? xml_qf : xml_nn) : FamilieVanBestand(bestand);
+    // A native file is judged by the family it keeps, as its document is.
+    const TxmlType familie = IsTvn(bestand) ? FamilieVanTvn(bestand, normen) : FamilieVanBestand(bestand);
     if (editie && familie == xml_qf && !NavigatorWeigering(*editie).empty()) throw EFout(NavigatorWeigering(*editie));
     if (editie && gevraagd && *gevraagd == ProgrammaVanEditie(*editie) && familie != xml_nn &&
         !ProgrammaNeemtFamilie(*gevraagd, familie))
         throw EFout(FamilieWeigering(familie, *gevraagd, *editie));
-    if (IsTvn(bestand)) return familie == xml_qf ? KiesProgramma(xml_qf, gevraagd) : gevraagd.value_or(prog_vum);
     return KiesProgramma(familie, gevraagd);
 }
 

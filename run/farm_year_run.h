@@ -101,7 +101,8 @@ using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
 // A plan as the run checks and calculates it, for a door that checks it without running it (the
 // checker): made edition `editie`'s where the edition is of the plan's family, less what the
 // edition leaves out (returned), its derived fields derived and a feed content of 0 raised to its
-// column's minimum, told in `lijst`.
+// column's minimum, told in `lijst`: the run's own preparation of a plan, which the run tells
+// otherwise (its derived values as a notice, the raised contents in the report's list too).
 std::vector<std::string> BereidPlanVoor(TSchermInvoer& scherm, TRelease editie, TMeldingen* lijst);
 
 // A plan prepared (BereidPlanVoor), converted into `invoer`, checked and calculated as the run
@@ -264,6 +265,11 @@ TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportag
 // as the edition's window and batch refuse it, naming the edition (FamilieWeigering).
 TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen,
                                std::optional<TRelease> editie = std::nullopt);
+
+// The family native file `bestand` keeps, as its first plan tells it (FamilieVan: the navigator's
+// mark tells one of an earlier version); xml_nn when it tells none, and when the file cannot be
+// read (the reading proper tells why). Every door judges a native file by it, as its document.
+TxmlType FamilieVanTvn(const std::string& bestand, TNormen& normen);
 
 // Why an edition refuses a document of a family its program does not calculate, the same at
 // every door: "het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen

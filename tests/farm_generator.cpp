@@ -281,6 +281,11 @@ struct TBedrijf {
     bool UrenBuiten = false;       // limited grazing with more hours than its system allows
     bool PrognoseEigen = false;    // a prognosis with measures of its own
     int Rapport = -1;              // rapportnr; -2: every report (allerapporten)
+    // The document's schema: 13, or an older one users still send (Ombrisk 12 and 11, ZUZ and
+    // the navigator 12). What an older schema cannot hold the farm has not (`OuderSchema`).
+    int Schema = 13;
+    bool NaamGedeeld = false;         // a plan name other farms have too ("Melkveebedrijf 2025")
+    bool NaamStreepApostrof = false;  // "/" and "'" in one name
     // The lots' own seed (another year's lots are other lots); the heifers the stall rows hold
     // beyond the herd; last year's farm, whose end stocks this year begins with.
     std::uint64_t VoerZaad = 0;
@@ -292,9 +297,11 @@ struct TBedrijf {
         return EigenStro && AkkerH[5] + AkkerV[5] + OpGras[5] + OpMais[5] + AkkerH[7] + AkkerV[7] >= 0.5;
     }
     bool ScheidenStalAan() const { return ScheidenStal && StalDrijfmest > 0; }
-    bool ScheidenDigestAan() const { return ScheidenDigest && Kring() && !Zuz() && (EigenVergister || Digestaat); }
+    // The digestate the run separates is the farm's own digester's: digestate bought in is not.
+    bool ScheidenDigestAan() const { return ScheidenDigest && Kring() && !Zuz() && EigenVergister; }
     bool Kring() const { return Optie == 2; }
     bool Zuz() const { return Familie == TFamilie::zuz; }
+    bool Oud() const { return Schema < 13; }
     bool Nav() const { return Familie == TFamilie::navigator; }
     double S(double x) const { return x * Stroom; }  // a flow of the year
 };
@@ -347,9 +354,28 @@ void TrekPaden(TBedrijf& b) {
     b.PrognoseEigen = nav && p.Kans(0.5);
     const double rapport = p.Fractie();
     b.Rapport = nav || rapport < 0.6 ? -1 : rapport < 0.7 ? 0 : rapport < 0.8 ? 1 : rapport < 0.9 ? 2 : -2;
+    TLoting n(Zaad(b.Zaad, "namen"));
+    b.NaamGedeeld = n.Kans(0.2);
+    b.NaamStreepApostrof = !b.NaamGedeeld && n.Kans(0.2);
 }
 
-TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOpties& opties) {
+// What a document of an older schema cannot hold, the farm has not: stripping, methane
+// oxidation in the storage and screening came with schema 13, and so did the ZUZ document's
+// parlours and the navigator's share of each parlour (one parlour, then); schema 11 has no
+// primary separation in the housing and no loess.
+void OuderSchema(TBedrijf& b) {
+    if (!b.Oud()) return;
+    b.Strippen = b.MethOxi = b.Screening = false;
+    if (b.Zuz() || b.Nav()) {
+        b.TweeMelkstallen = false;
+        b.Systeem[1] = b.Ams[1] = 0;
+    }
+    if (b.Zuz()) b.Systeem[0] = b.Ams[0] = 0;
+    if (b.Schema == 11) b.PrimairScheiden = b.Loess = false;
+}
+
+// `schema` 0: the seed decides.
+TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOpties& opties, int schema = 0) {
     TBedrijf b;
     b.Zaad = zaad;
     b.Familie = familie;
@@ -384,6 +410,15 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
                          std::string(kStraten[zaad % std::size(kStraten)]) + (b.NaamZonderJaar ? "" : " " + std::to_string(b.Jaar));
         else if (b.NaamZonderJaar || b.NaamApostrof || b.NaamNietLatin1 || b.Latin1)
             b.PlanNaam = eigen + " (" + std::to_string(zaad) + ")" + (b.NaamZonderJaar ? "" : " " + std::to_string(b.Jaar));
+    }
+    if (b.NaamGedeeld) {
+        // The name many farms give their plan, whatever its year (a file copied from the year
+        // before keeps it): two farms of a sweep share it.
+        b.PlanNaam = "Melkveebedrijf 2025";
+        b.NaamZonderJaar = b.NaamLang = b.NaamApostrof = b.NaamNietLatin1 = b.Latin1 = false;
+    } else if (b.NaamStreepApostrof) {
+        b.PlanNaam = "Mts. v.d. Hoek/'t Veld (" + std::to_string(zaad) + ")" + (b.NaamZonderJaar ? "" : " " + std::to_string(b.Jaar));
+        b.NaamLang = b.NaamNietLatin1 = b.Latin1 = false;
     }
     b.Veehouder = std::string(r.Kies(kVoorletters)) + " " + naam;
     b.Adres = r.Kies(kStraten);
@@ -543,8 +578,13 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
         const double over = b.DrijfmestProductie - b.DrijfmestAfvoer - b.Vergist;
         b.ScheidenVol = r.Kans(0.5);
         b.ScheidenDik = r.Kans(0.5);
+        // A thick fraction weighed is of the tonnes that went in: given as a share, it would be
+        // a share of what the run finds there, which this estimate does not know.
+        if (b.ScheidenDik) b.ScheidenVol = true;
         b.ScheidenPc = Rond(r.Uniform(15, 40), 0);
-        b.ScheidenIn = b.ScheidenVol ? Rond(over * r.Uniform(0.15, 0.4), 0) : over * b.ScheidenPc / 100;
+        // By tonnes, a part of what this estimate leaves that the run leaves too (its slurry can
+        // be half the estimate): all the slurry separated leaves none to spread, which it refuses.
+        b.ScheidenIn = b.ScheidenVol ? Rond(over * r.Uniform(0.08, 0.2), 0) : over * b.ScheidenPc / 100;
         // Measured, a thick fraction of 8-14 % of the volume; by the norm, a press that takes
         // 25-45 % of the dry matter (some 90 kg per t) into a fraction of 220-320 kg per t.
         b.Dik = b.ScheidenDik ? b.ScheidenIn * r.Uniform(0.08, 0.14) : b.ScheidenIn * 0.09 * 0.25 / 0.32;
@@ -568,6 +608,13 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
         b.Buiten = familie == TFamilie::navigator ? 1 : familie == TFamilie::zuz ? 2 : opties.ZonderExtra ? -1 : 0;
         if (b.Buiten == 0) b.Extra = b.ExtraPens = true;
     }
+    // The schema, from a stream of its own: a farm of schema 13 is the farm its seed gave before.
+    if (schema == 0) {
+        const double s = TLoting(Zaad(zaad, "schema")).Fractie();
+        schema = familie == TFamilie::ombrisk ? (s < 0.12 ? 11 : s < 0.27 ? 12 : 13) : s < 0.2 ? 12 : 13;
+    }
+    b.Schema = schema;
+    OuderSchema(b);
     return b;
 }
 
@@ -597,7 +644,7 @@ void Algemeen(TXml& x, const TBedrijf& b) {
         x.Vlag("perctool_koolstof", b.PercKoolstof);
         x.Vlag("perctool_vruchtw", b.Vruchtwisseling);
     }
-    if (b.Familie == TFamilie::ombrisk) x.Vlag("screening_aan", b.Screening);
+    if (b.Familie == TFamilie::ombrisk && !b.Oud()) x.Vlag("screening_aan", b.Screening);
     x.Tekst("veehouder", b.Veehouder);
     x.Tekst("adres", b.Adres);
     x.Tekst("postcode", b.Regio->Postcode);
@@ -704,7 +751,7 @@ void Mest(TXml& x, const TBedrijf& b) {
         x.Getal("nkoe", koe);
         x.Getal("npink", pink);
         x.Getal("nkalf", kalf);
-        if (!b.Zuz()) x.Vlag("primapart", primair);
+        if (!b.Zuz() && b.Schema != 11) x.Vlag("primapart", primair);
         x.Sluit("Stal");
     };
     // Cows in one or two housing systems; young stock in its own.
@@ -826,7 +873,7 @@ void SchrijfPartij(TXml& x, const TBedrijf& b, const TPartij& p, int deel) {
     if (deel < 2) x.Getal("verkoop", p.Verkoop);
     x.Getal("ds", p.Ds);
     x.Getal("vem", p.Vem + 15);
-    x.Getal("vem2022", p.Vem);
+    if (!b.Oud()) x.Getal("vem2022", p.Vem);
     x.Getal("re", p.ReNul ? 0 : p.Re);
     if (p.PLeeg) x.Tekst("p", "");
     else x.Getal("p", p.P, 2);
@@ -838,13 +885,15 @@ void SchrijfPartij(TXml& x, const TBedrijf& b, const TPartij& p, int deel) {
         x.Getal("sil", p.Additief ? p.Sil : 0, 1);
         x.Getal("bov", p.Additief ? p.Bov : 0, 2);
     }
-    if (kring && (soort == "Graskuil" || soort == "Overigrvbp" || soort == "Krachtvoer")) {
+    // Grass silage's methane values came with schema 13, the other roughage's with 12.
+    const bool speciaal = soort == "Krachtvoer" || (soort == "Overigrvbp" && b.Schema != 11) || (soort == "Graskuil" && !b.Oud());
+    if (kring && speciaal) {
         x.Getal("ch4_0", p.Ch4 ? p.Ch4Waarden[0] : 0, 2);
         x.Getal("ch4_40", p.Ch4 ? p.Ch4Waarden[1] : 0, 2);
         x.Getal("ch4_80", p.Ch4 ? p.Ch4Waarden[2] : 0, 2);
     }
     if (kring && soort == "Krachtvoer") x.Getal("co2ex", 0);
-    if (kring && (soort == "Overigrvbp" || soort == "Krachtvoer")) {
+    if (kring && speciaal && soort != "Graskuil") {
         x.Getal("co2b", p.Co2 ? p.Co2Waarden[0] : 0);
         x.Getal("co2f", p.Co2 ? p.Co2Waarden[1] : 0);
         x.Getal("co2l", p.Co2 ? p.Co2Waarden[2] : 0);
@@ -1101,8 +1150,13 @@ void Akkerbouw(TXml& x, const TBedrijf& b) {
         const TGewas& g = kGewassen[k];
         const double opp = b.AkkerH[k] + b.AkkerV[k] + b.OpGras[k] + b.OpMais[k];
         x.Open(g.Tag);
-        x.Getal("opp_akkh", b.AkkerH[k], 2);
-        x.Getal("opp_akkv", b.AkkerV[k], 2);
+        if (b.Oud()) {
+            // One area on arable land, which the reader splits into main and second crop.
+            x.Getal("opp_akker", b.AkkerH[k] + b.AkkerV[k], 2);
+        } else {
+            x.Getal("opp_akkh", b.AkkerH[k], 2);
+            x.Getal("opp_akkv", b.AkkerV[k], 2);
+        }
         x.Getal("opp_gras", b.OpGras[k], 2);
         x.Getal("opp_mais", b.OpMais[k], 2);
         x.Open("oogst");
@@ -1150,7 +1204,8 @@ void Bodemgewas(TXml& x, const TBedrijf& b) {
         const double opp = gb == "natuur" ? b.OppNatuur() : gb == "graspr" ? b.OppGras() : gb == "mais" ? b.OppMais() : b.OppAkker();
         const bool bouw = gb == "mais" || gb == "akker";
         const double l = bouw ? loess : 0, zd = bouw && loess > 0 && g.Grond == 2 && gb == "akker" ? zand : 0;
-        for (int k = 1; k <= 6; ++k) {
+        // Loess (category 6) came with schema 12.
+        for (int k = 1; k <= (b.Schema == 11 ? 5 : 6); ++k) {
             double pc = 0;
             if (opp > 0 && k == g.Bodem) pc = 100 - gedeeld - l - zd;
             if (opp > 0 && k == tweede) pc = gedeeld;
@@ -1227,7 +1282,7 @@ void Bodemgewas(TXml& x, const TBedrijf& b) {
     const double gras = b.OppGras(), mais = b.OppMais(), akker = b.OppAkker();
     const double blijvend = Rond(gras * r.Uniform(0.75, 0.95), 2);
     x.Getal("opp_blijgras", blijvend, 2);
-    x.Getal("opp_nietlandb", b.OppNatuur(), 2);
+    x.Getal(b.Oud() ? "opp_332en335" : "opp_nietlandb", b.OppNatuur(), 2);
     x.Getal("opp_zaaigras", Rond((gras - blijvend) * r.Uniform(0.2, 0.9), 2), 2);
     if (b.Vruchtwisseling) {
         x.Getal("opp_continub", 0);
@@ -1287,7 +1342,7 @@ void OogstOverig(TXml& x, const TBedrijf& b) {
         x.Getal("gehn", hoev > 0 ? n : 0, 2);
         x.Getal("gehp", hoev > 0 ? p : 0, 2);
         x.Getal("gehv", hoev > 0 ? vem + 10 : 0);
-        x.Getal("gehv2", hoev > 0 ? vem : 0);
+        if (!b.Oud()) x.Getal("gehv2", hoev > 0 ? vem : 0);
         x.Sluit(tag);
     };
     x.Open("OOGSTOVERIG");
@@ -1314,6 +1369,8 @@ void OogstOverig(TXml& x, const TBedrijf& b) {
         bool opgeven = false;
         for (const auto& t : teelten) opgeven = opgeven || t.second > 0;
         opgeven = opgeven && r.Kans(0.6);
+        // Schema 11 gives the harvest of follow crops of grass only.
+        if (b.Schema == 11 && std::string_view(vlag) != "jnopgevengras") opgeven = false;
         x.Vlag(vlag, opgeven);
         for (const auto& [tag, opp] : teelten) {
             const double hoev = opgeven && opp > 0 ? b.S(opp * kg * r.Uniform(0.8, 1.2)) : 0;
@@ -1344,15 +1401,19 @@ void Scheiden(TXml& x, const char* tag, const TBedrijf* b, TLoting& r) {
     // By the norm: the share of the volume in the thick fraction and its dry matter.
     x.Getal("rendement", aan && !dik ? r.Uniform(25, 45) : 0);
     x.Getal("dik_gehds", aan && !dik ? r.Uniform(220, 320) : 0);
-    const bool opg = dik && r.Kans(0.5);
+    // With a thick fraction weighed, the slurry's own contents too: the run's share of the
+    // phosphate in the thick fraction is then of known contents, not of what its own balance
+    // leaves in a part-year's slurry.
+    const bool opg = dik;
     x.Vlag("drijfin_opg", opg);
     x.Getal("drijfin_gehn", opg ? r.Uniform(3.8, 4.6) : 0, 2);
     x.Getal("drijfin_gehp2o5", opg ? r.Uniform(1.4, 1.8) : 0, 2);
-    // Measured: the thick fraction's tonnes and contents, its phosphate well below what the
-    // slurry brought in.
+    // Measured: the thick fraction's tonnes and contents. The run takes the share of the
+    // phosphate (and so of the dry matter) in it as its tonnes times its content over what went
+    // in: at most 0.14 x 5.0 kg per t of a slurry's 1.3 or more, well inside the 100 % it holds.
     x.Getal("dik_ton", dik ? b->S(b->Dik) : 0);
     x.Getal("dik_gehn", dik ? r.Uniform(6.5, 8.5) : 0, 2);
-    x.Getal("dik_gehp2o5", dik ? r.Uniform(4.5, 7.5) : 0, 2);
+    x.Getal("dik_gehp2o5", dik ? r.Uniform(3.5, 5.0) : 0, 2);
     x.Sluit(tag);
 }
 
@@ -1397,6 +1458,20 @@ void Mestbewerk(TXml& x, const TBedrijf& b) {
         deel.ScheidenVol = deel.ScheidenDik = false;
         deel.ScheidenPc = Rond(rs.Uniform(20, 45), 0);
         Scheiden(x, tag, &deel, rs);
+    }
+    if (b.Oud()) {
+        // Before schema 13 an Ombrisk document holds three stripping blocks, which no reader
+        // takes (the farm strips nothing); a navigator document none.
+        if (!b.Nav())
+            for (const char* tag : {"MeststrippenGraas", "MeststrippenFracDun", "MeststrippenDigest"}) {
+                x.Open(tag);
+                x.Vlag("jnstrippen", false);
+                x.Getal("mestin_pc", 0);
+                x.Getal("rendement", 0);
+                x.Sluit(tag);
+            }
+        x.Sluit("MESTBEWERK");
+        return;
     }
     x.Open("Meststrippen");
     x.Vlag("jnstrippen", b.Strippen);
@@ -1451,12 +1526,14 @@ void Orgmest(TXml& x, const TBedrijf& b) {
         double Aanvoer = 0, Afvoer = 0, Begin = 0, Eind = 0, N = 0, P = 0, Bouw = 0;
         bool Volg = false;
     };
-    const double dmOver = b.S(b.DrijfmestProductie - b.DrijfmestAfvoer - b.Vergist - b.ScheidenIn) + b.DrijfmestBegin -
-                          b.DrijfmestEind;
+    // A part-year that separates by tonnes ends with no more slurry in store than it began with:
+    // a year's growth of the store in a few months leaves the separator none.
+    const double dmEind = b.Scheiden && b.Stroom < 1 ? std::min(b.DrijfmestEind, b.DrijfmestBegin) : b.DrijfmestEind;
+    const double dmOver = b.S(b.DrijfmestProductie - b.DrijfmestAfvoer - b.Vergist - b.ScheidenIn) + b.DrijfmestBegin - dmEind;
     const double digestaat = b.Digestaat ? Rond(b.S(r.Uniform(100, 500)), 0) : 0;
     const double compost = b.Compost ? Rond(b.S(r.Uniform(40, 200)), 0) : 0;
     TSoort soorten[11];
-    soorten[0] = {true, 0, b.S(b.DrijfmestAfvoer), b.DrijfmestBegin, b.DrijfmestEind, r.Uniform(3.8, 4.7), r.Uniform(1.35, 1.8),
+    soorten[0] = {true, 0, b.S(b.DrijfmestAfvoer), b.DrijfmestBegin, dmEind, r.Uniform(3.8, 4.7), r.Uniform(1.35, 1.8),
                   0.3 * dmOver, true};
     {
         const double begin = Rond(b.VastemestProductie * r.Uniform(0.1, 0.4), 0);
@@ -1465,7 +1542,10 @@ void Orgmest(TXml& x, const TBedrijf& b) {
                       0.4 * std::max(0.0, b.S(b.VastemestProductie) + begin - eind), false};
     }
     if (b.StalDrijfmest > 0) {
-        const double afvoer = Rond(b.S(b.StalDrijfmest * r.Uniform(0.5, 0.8)), 0);
+        // A farm that separates its housed slurry sells the fractions, not the slurry: what it
+        // sells of the slurry takes its dry matter at the norm's 107 kg per t, more than a veal
+        // calf's slurry holds, and would leave the separator less than none.
+        const double afvoer = Rond(b.S(b.StalDrijfmest * r.Uniform(0.5, 0.8) * (b.ScheidenStalAan() ? 0.12 : 1)), 0);
         const double begin = Rond(b.StalDrijfmest * r.Uniform(0.1, 0.25), 0);
         const double eind = Rond(begin * r.Uniform(0.8, 1.1), 0);
         soorten[2] = {true, 0, afvoer, begin, eind, b.StalDmN * r.Uniform(0.93, 1.0), b.StalDmP * r.Uniform(0.93, 1.0),
@@ -1574,7 +1654,7 @@ void Kunstmest(TXml& x, const TBedrijf& b) {
         x.Open("Km");
         x.Open("Soort");
         x.Tekst("omschr", s.Omschr);
-        x.Tekst("kmcod", s.Code);
+        if (b.Schema != 11) x.Tekst("kmcod", s.Code);
         x.Vlag("vormvlb", false);
         x.Sluit("Soort");
         x.Getal("Aanvoer", kg);
@@ -1648,7 +1728,7 @@ void Huisvesting(TXml& x, const TBedrijf& b) {
     x.Open("Mestopslag");
     const double opslag = Rond(b.DrijfmestProductie * r.Uniform(0.5, 0.75), -1);
     x.Getal("capmestopslag", b.Jongvee ? 0 : opslag);
-    if (!b.Nav()) {
+    if (!b.Nav() && !b.Oud()) {
         x.Vlag("methoxi_aanwezig", b.MethOxi);
         x.Getal("methoxi_soortnr", b.MethOxi ? r.Geheel(1, 2) : 0);
         x.Getal("methoxi_capopslag", b.MethOxi ? Rond(opslag * r.Uniform(0.25, 0.6), -1) : 0);
@@ -1753,7 +1833,7 @@ void Energie(TXml& x, const TBedrijf& b) {
     x.Open("EneGroen");
     x.Getal("pcelek", r.Kans(0.5) ? Rond(r.Uniform(20, 100), 0) : 0);
     x.Getal("pcgas", 0);
-    if (!b.Nav()) x.Getal("pcdies", r.Kans(0.2) ? Rond(r.Uniform(5, 30), 0) : 0);
+    if (!b.Nav() && !b.Oud()) x.Getal("pcdies", r.Kans(0.2) ? Rond(r.Uniform(5, 30), 0) : 0);
     x.Sluit("EneGroen");
     x.Sluit("ENERGIE");
 }
@@ -1775,12 +1855,17 @@ void Extra(TXml& x, const TBedrijf& b) {
     x.Open("PensfermSpec");
     x.Vlag("jnspec", pens);
     // Outside the window's range (0 to 10) when asked: a negative correction.
-    x.Getal("correctie", b.Buiten == 0 ? -r.Uniform(2, 5) : pens ? r.Uniform(0.85, 1.1) : 0, 2);
+    const double correctie = b.Buiten == 0 ? -r.Uniform(2, 5) : pens ? r.Uniform(0.85, 1.1) : 0;
+    // Schema 11 holds the reduction of the rumen methane in percent.
+    if (b.Schema == 11) x.Getal("pcverlaging", pens || b.Buiten == 0 ? (1 - correctie) * 100 : 0);
+    else x.Getal("correctie", correctie, 2);
     x.Sluit("PensfermSpec");
-    x.Open("OxidatieSpec");
+    // Before schema 13 the storage's methane was flared, not oxidised.
+    const char* oxidatie = b.Oud() ? "AffakkelSpec" : "OxidatieSpec";
+    x.Open(oxidatie);
     x.Vlag("jnspec", oxi);
-    x.Getal("pcoxidatie", oxi ? r.Uniform(5, 40) : 0);
-    x.Sluit("OxidatieSpec");
+    x.Getal(b.Oud() ? "pcaffakkelen" : "pcoxidatie", oxi ? r.Uniform(5, 40) : 0);
+    x.Sluit(oxidatie);
     x.Sluit("EXTRA");
 }
 
@@ -1799,7 +1884,8 @@ void Plan(TXml& x, const TBedrijf& b) {
         Orgmest(x, b);
         Kunstmest(x, b);
     }
-    Huisvesting(x, b);
+    // A ZUZ document of schema 12 holds no parlours.
+    if (!(b.Zuz() && b.Oud())) Huisvesting(x, b);
     if (!b.Zuz()) Energie(x, b);
     if (b.Familie == TFamilie::ombrisk) Extra(x, b);
     x.Sluit("PLAN");
@@ -1875,6 +1961,10 @@ std::string Paden(const TBedrijf& b) {
     zet(b.UrenBuiten && b.WeidenKoe && !b.WeidenOnbeperkt, "weide-uren-buiten");
     zet(b.PrognoseEigen, "prognose-eigen");
     zet(b.Zuz() && b.Rapport != -1, "rapport-pdf");
+    zet(b.NaamGedeeld, "naam-gedeeld");
+    zet(b.NaamStreepApostrof, "naam-streep-apostrof");
+    zet(b.Schema == 12, "schema-12");
+    zet(b.Schema == 11, "schema-11");
     return p;
 }
 
@@ -1916,28 +2006,30 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
     const std::string dmpnaam = "proef" + std::to_string(zaad);
 
     if (familie == TFamilie::zuz) {
-        x.Open("ZUZ013_Input");
+        const std::string wortel = "ZUZ0" + std::to_string(b.Schema) + "_Input";
+        x.Open(wortel);
         x.Open("ZUZALG");
-        x.Getal("schema", 1300 + r.Geheel(0, 5));
+        x.Getal("schema", b.Schema * 100 + r.Geheel(0, 5));
         x.Tekst("dmpnaam", dmpnaam);
         x.Vlag("pdfmaken", b.Rapport != -1);
         x.Sluit("ZUZALG");
         Plan(x, b);
         if (b.ZuzTweePlannen) {
             // A second location of the farm, with a herd and land of its own and a name of its own.
-            TBedrijf tweede = TrekBedrijf(zaad ^ 0x5A5A5A5AULL, familie, opties);
+            TBedrijf tweede = TrekBedrijf(zaad ^ 0x5A5A5A5AULL, familie, opties, b.Schema);
             tweede.Zaad = b.Zaad ^ 0x5A5A5A5AULL;
             tweede.Jaar = b.Jaar;
             tweede.PlanNaam = b.PlanNaam + " locatie 2";
             Plan(x, tweede);
         }
-        x.Sluit("ZUZ013_Input");
+        x.Sluit(wortel);
     } else if (familie == TFamilie::navigator) {
         // The year so far (the actual set, its flows a share of the year) and the prognosis.
         b.Dagnr = r.Geheel(60, 300);
-        x.Open("QF013_Input");
+        const std::string wortel = "QF0" + std::to_string(b.Schema) + "_Input";
+        x.Open(wortel);
         x.Open("QFALG");
-        x.Getal("schema", 1300);
+        x.Getal("schema", b.Schema * 100);
         x.Tekst("plannaam", b.PlanNaam);
         x.Tekst("dmpnaam", dmpnaam);
         x.Vlag("optie_mestcheck", false);
@@ -1998,7 +2090,7 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
             if (!prog.WeidenKoe) prog.WeidenKoe = true, prog.Zstv = false;
         }
         Plan(x, prog);
-        x.Sluit("QF013_Input");
+        x.Sluit(wortel);
     } else {
         const bool inDocument = r.Kans(0.25), alsBestand = r.Kans(0.2);
         const int historie = opties.Historie >= 0 ? opties.Historie : inDocument ? 1 : alsBestand ? 2 : 0;
@@ -2029,7 +2121,7 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
 
         auto kop = [&](TXml& d, bool rapport) {
             d.Open("ZRALG");
-            d.Getal("schema", 1300 + r.Geheel(0, 10));
+            d.Getal("schema", b.Schema * 100 + r.Geheel(0, 10));
             d.Open("Rapport");
             // The farm's report choice: none, an own selection of pages, a standard one, or all.
             const int keuze = rapport ? b.Rapport : -1;
@@ -2046,15 +2138,16 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
             d.Vlag("release_pilot", false);
             d.Sluit("ZRALG");
         };
-        x.Open("ZR013_Input");
+        const std::string wortel = "ZR0" + std::to_string(b.Schema) + "_Input";
+        x.Open(wortel);
         kop(x, true);
         for (int nr = 1; nr <= jaren; ++nr) {
             TBedrijf h = historieJaar(nr);
             TXml d(b.Scheiding);
-            d.Open("ZR013_Input");
+            d.Open(wortel);
             kop(d, false);
             Plan(d, h);
-            d.Sluit("ZR013_Input");
+            d.Sluit(wortel);
             uit.HistorieJaren.push_back(d.Resultaat());
             if (historie != 2) continue;
             const std::string naam = uit.Naam + "_" + std::to_string(h.Jaar) + ".xml";
@@ -2070,7 +2163,7 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
                 h.HistorieNr = nr;
                 Plan(x, h);
             }
-        x.Sluit("ZR013_Input");
+        x.Sluit(wortel);
         if (historie > 0) {
             uit.Paden = Paden(b) + (historie == 1 ? " historie-in-document" : " historie-als-bestand") + std::to_string(jaren);
             if (b.HistAnder) uit.Paden += " historie-ander-bedrijf";

@@ -161,10 +161,11 @@ bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgel
         auto scherm = std::make_unique<TSchermInvoer>(plan.Invoer);
         const TProgramma programma = ProgrammaVanEditie(plan.Invoer.Release);
         const TRelease editie = GevraagdeCheckEditie().value_or(VolleEditie(programma));
-        if (GevraagdeCheckEditie() && plan.Invoer.XML_Type != xml_nn) {
+        // A native file is judged by the family it keeps, as its document is.
+        if (const TxmlType familie = FamilieVan(plan.Invoer); GevraagdeCheckEditie() && familie != xml_nn) {
             const TProgramma gevraagd = ProgrammaVanEditie(editie);
-            if (!ProgrammaNeemtFamilie(gevraagd, plan.Invoer.XML_Type))
-                throw EFout(plan.PlanNaam + ": " + FamilieWeigering(plan.Invoer.XML_Type, gevraagd, editie));
+            if (!ProgrammaNeemtFamilie(gevraagd, familie))
+                throw EFout(plan.PlanNaam + ": " + FamilieWeigering(familie, gevraagd, editie));
             ZetProgramma(*scherm, gevraagd);
         }
         // Converted, checked and calculated as the run does it: GOED means the run completes.

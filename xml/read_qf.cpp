@@ -232,7 +232,7 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
 
     inv.Programma = prog_qf;
     inv.Release = qf_navigator;
-    inv.XML_Type = xml_qf;
+    inv.XML_Type = inv.Familie = xml_qf;
     inv.IsBestValidTvn = true;
     // The navigator calculates the full cycle of both years (without the measured-feed pass):
     // its indicators come from the cycle's results, which a plan off the cycle never gets.

@@ -255,7 +255,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
 
     inv.Programma = prog_vum;
     inv.Release = vum_extern;
-    inv.XML_Type = xml_zr;
+    inv.XML_Type = inv.Familie = xml_zr;
     const TZRProfiel::TLabels& label = profiel.Labels;
     if (label.Optie)
         Bewaakt(FoutIn(label.Optie), [&] { inv.OptieNr = el.ALGEMEEN().optienr(); });

@@ -131,7 +131,7 @@ void LeesPlanZUZ(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage
                  TNormen* normen, const TZR013Opties& opties, const TZRProfiel& profiel) {
     TSchermInvoer& inv = plan.Invoer;
     // Program and release stay those of a new plan: the caller's edition decides.
-    inv.XML_Type = xml_zuz;
+    inv.XML_Type = inv.Familie = xml_zuz;
     inv.OptieNr = 1;
     inv.IsBestValidTvn = true;
     inv.IsBestKringloop = false;

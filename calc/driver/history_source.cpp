@@ -34,8 +34,9 @@ const TPlan& HistoriePlanVanJaar(std::span<const TPlan* const> plannen, std::int
     for (const TPlan* plan : plannen) {
         if (!plan) continue;
         const TSchermInvoer& r = plan->Invoer;
-        // A ZUZ plan or a navigator set has no cycle to compare a year against.
-        if (r.XML_Type == xml_zuz || r.XML_Type == xml_qf || r.IsBestNavigator) {
+        // A ZUZ plan or a navigator set has no cycle to compare a year against, nor has the native
+        // file of one.
+        if (const TxmlType familie = FamilieVan(r); familie == xml_zuz || familie == xml_qf || r.IsBestNavigator) {
             anderGezin = true;
             continue;
         }

@@ -222,15 +222,23 @@ void TAutomaat::BtnStoppenClick() {
 void TAutomaat::LeesBestand(const std::string& pad) {
     const std::size_t voor = plannen_.size();
     if (KleineLettersAscii(fs::path(pad).extension().string()) == ".tvn" && extensie_ == ".tvn") {
-        LeesInvoerBestand(pad, plannen_, normen_, venster_.Release(), venster_.Programma(), Meldingenlijst());
-        // A navigator's file is refused where the edition cannot calculate its sets, as the main job refuses it.
-        if (plannen_.size() > voor && plannen_[voor]->Invoer.IsBestNavigator)
-            if (const std::string weigering = NavigatorWeigering(venster_.Release()); !weigering.empty()) {
-                plannen_.resize(voor);
-                MeldWeigering("Bestand " + pad + " is niet verwerkt: " + weigering);
-                ++FnGeweigerd;
-                return;
-            }
+        // A file of a family the edition does not calculate, or a navigator's file whose sets it
+        // cannot calculate, is refused as the main job refuses it, and as its document.
+        if (const std::string weigering =
+                EditieWeigering(FamilieVanTvn(pad, normen_), venster_.Programma(), venster_.Release());
+            !weigering.empty()) {
+            MeldWeigering("Bestand " + pad + " is niet verwerkt: " + weigering);
+            ++FnGeweigerd;
+            return;
+        }
+        try {
+            LeesInvoerBestand(pad, plannen_, normen_, venster_.Release(), venster_.Programma(), Meldingenlijst());
+        } catch (...) {
+            // A file that fails after a plan (a navigator's second set missing) leaves none behind:
+            // each plan of the run has its file.
+            plannen_.resize(voor);
+            throw;
+        }
     } else {
         TRapportage rapportage;
         xml::Document doc;

@@ -342,15 +342,18 @@ void TBestandCommandos::MitOpenenClick() {
 }
 
 void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
+    // A file of a family the edition does not calculate, or a navigator's file whose sets it
+    // cannot calculate, leaves the window as it is: refused as the document it was made of, before
+    // it is read as this edition reads it (a navigator edition would miss a one-plan file's second set).
+    if (const std::string weigering =
+            EditieWeigering(FamilieVanTvn(bestand, normen_), venster_.Programma(), venster_.Release());
+        !weigering.empty()) {
+        ToonMelding("Bestand " + bestand + " is niet ingelezen: " + weigering, mtError, mbOK);
+        return;
+    }
     TPlanLijst plannen;
     LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
     if (plannen.empty()) return;
-    // A navigator's file whose sets the edition cannot calculate leaves the window as it is.
-    if (plannen.front()->Invoer.IsBestNavigator)
-        if (const std::string weigering = NavigatorWeigering(venster_.Release()); !weigering.empty()) {
-            ToonMelding("Bestand " + bestand + " is niet ingelezen: " + weigering, mtError, mbOK);
-            return;
-        }
     if (venster_.Release() == qf_navigator) {
         const TPlan* act = nullptr;
         const TPlan* prog = nullptr;

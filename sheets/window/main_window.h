@@ -315,6 +315,9 @@ public:
     // The program version as six digits (202605 for "2026.05"), from the start screen's version
     // text; every native file the window writes carries it.
     std::int32_t FVersie6 = 0;
+    // The family of the document or native file the window holds (xml_nn for a new plan): the
+    // native file the window saves keeps it.
+    TxmlType FFamilie = xml_nn;
     std::string FIniFile_ProgramFile, FIniFile_ProgramData, FBeginDir, FLogoBedrijf;
     std::vector<std::string> BestandHistorie;
     bool FDisclaimTonen = false, FDisclaimGetoond = false;

@@ -806,6 +806,7 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
         FModusInvoer = invoer_systeem;
         AllesLeegMaken();
         FBestandNaam = r->Bestand_Naam;
+        FFamilie = FamilieVan(*r);
         const bool jongvee = (r->nKoe == 0 && r->Melk_LevFabriek.KgMelk <= 1) || r->TypeBedrijfNr == 2 || Release() == zuz_jongvee;
         // The farm type the cycle editions choose; every other edition shows, in its closed box,
         // a young-stock plan as one, so that its sheets hide the cows and the milk and it is read
@@ -889,6 +890,7 @@ std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
     ZetEditie(*r);
     r->Bestand_Naam = FBestandNaam;
     r->Bestand_Versie = FVersie6;
+    r->Familie = FFamilie;
     r->SheetKlaar = SheetKlaar();
     if (const TControl* e = model_.Zoek("CbxEvaluatie")) {
         r->EvaluatieNum = e->index;

@@ -243,6 +243,7 @@ void THoofdvenster::HerstelBeginInvoer() {
 
 void THoofdvenster::AllesLeegMaken() {
     TControlModel::TBundel bundel(model_);
+    FFamilie = xml_nn;
     const TModusInvoer modus = FModusInvoer;
     FModusInvoer = invoer_systeem;
     try {

@@ -113,7 +113,7 @@ TEST(Historie, OvergedragenInvoerGeeftHetzelfdeJaar) {
 }
 
 // The plan of the year asked for, wherever it stands in the file; a file without that year, or
-// with only plans of another family, is refused naming the file and the years.
+// with only plans of another family (a native file of one too), is refused naming the file and the years.
 TEST(HistorieBron, HetPlanVanHetGevraagdeJaar) {
     auto plan = [](std::int32_t jaar, TxmlType soort = xml_zr) {
         auto p = std::make_unique<TPlan>();
@@ -133,6 +133,9 @@ TEST(HistorieBron, HetPlanVanHetGevraagdeJaar) {
     dezelfde.push_back(plan(2025));
     for (std::int32_t j : {2025, 2021, 2025, 2020}) verspreid.push_back(plan(j));
     zuz.push_back(plan(2024, xml_zuz));
+    TPlanLijst zuzTvn;  // the native file of a ZUZ document keeps its family
+    zuzTvn.push_back(plan(2024, xml_nn));
+    zuzTvn.back()->Invoer.Familie = xml_zuz;
     const struct {
         const char* wat;
         const TPlanLijst& plannen;
@@ -141,6 +144,7 @@ TEST(HistorieBron, HetPlanVanHetGevraagdeJaar) {
         {"the current year", dezelfde, "(het is over 2025)"},
         {"other years", verspreid, "(het is over 2025, 2021 en 2020)"},
         {"another family", zuz, "(het is geen Ombrisk-document)"},
+        {"another family's native file", zuzTvn, "(het is geen Ombrisk-document)"},
         {"no plan", leeg, "(het bevat geen plan)"},
     };
     for (const auto& g : fout) {

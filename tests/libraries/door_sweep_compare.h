@@ -359,17 +359,24 @@ struct TDumpIndex {
             if (t1.Kolommen[k] == "kvk_nummer") kvk = k;
             if (t1.Kolommen[k] == "jaartal") jaar = k;
         }
-        std::map<std::string, std::string> jaarVan;
+        // A key several farm-years share (farms of one plan name) pairs a table's rows with table
+        // 1's in their order where the table has a row for each of them; else its rows belong to
+        // no farm-year ("?key#n"): the tables cannot tell them apart.
+        std::map<std::string, std::vector<std::string>> jaarVan;
         for (const auto& r : t1.Rijen)
-            if (kvk < r.size() && jaar < r.size()) jaarVan[r[0]] = r[kvk] + "|" + r[jaar];
+            if (kvk < r.size() && jaar < r.size()) jaarVan[r[0]].push_back(r[kvk] + "|" + r[jaar]);
         for (int i = 1; i <= 6; ++i) {
             // A name that stands twice (table 1 has one) is told apart by its count.
             std::map<std::string, int> keer;
             for (std::size_t k = 0; k < t.Tabel[i].Kolommen.size(); ++k)
                 Tabel[i].Kolom.emplace(KolomNaam(t.Tabel[i].Kolommen[k], keer), k);
+            std::map<std::string, std::size_t> aantal, gezien;
+            for (const auto& r : t.Tabel[i].Rijen) ++aantal[r[0]];
             for (const auto& r : t.Tabel[i].Rijen) {
                 const auto p = jaarVan.find(r[0]);
-                Tabel[i].Rij[p == jaarVan.end() ? "?" + r[0] : p->second] = &r;
+                const std::size_t n = gezien[r[0]]++;
+                const bool paart = p != jaarVan.end() && aantal[r[0]] == p->second.size();
+                Tabel[i].Rij[paart ? p->second[n] : "?" + r[0] + "#" + std::to_string(n)] = &r;
             }
         }
     }
@@ -422,6 +429,24 @@ inline void VergelijkDumps(const TDumpTabellen& deur, const TDumpIndex& id, cons
 }
 
 // --- signal lists -----------------------------------------------------------------------------
+
+// A signal list by plan, in the list's order: each block under the line that names the plan's
+// file, with that file's stem (two farms of one plan name may have one stem).
+inline std::vector<std::pair<std::string, std::vector<std::string>>> SignaalBlokken(const std::string& tekst) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> blokken;
+    for (const std::string& r : Regels(tekst)) {
+        if (r.empty()) continue;
+        if (r[0] != '\t') {
+            std::string stam = r;
+            if (const std::size_t s = stam.find_last_of("/\\"); s != std::string::npos) stam = stam.substr(s + 1);
+            if (const std::size_t p = stam.rfind('.'); p != std::string::npos) stam = stam.substr(0, p);
+            blokken.push_back({stam, {}});
+            continue;
+        }
+        if (!blokken.empty()) blokken.back().second.push_back(r);
+    }
+    return blokken;
+}
 
 inline void VergelijkSignalen(const std::vector<std::string>& deur, const std::vector<std::string>& hoofd,
                               std::vector<TVerschil>& uit) {

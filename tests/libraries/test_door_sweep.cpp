@@ -42,6 +42,7 @@
 #include "libraries/saltek/saltek.h"
 #include "model/messages.h"
 #include "model/screen_input_fields.h"
+#include "rolling_window.h"
 #include "sheets/program/editions.h"
 #include "xml/import.h"
 
@@ -51,6 +52,7 @@ namespace {
 namespace fs = std::filesystem;
 using deurtest::Lees;
 using deurtest::TVerschil;
+using test::kRollendAantal;
 using test::TFamilie;
 
 // --- the sweep's farms and editions ---------------------------------------------------------------
@@ -63,9 +65,6 @@ std::vector<std::uint64_t> VasteZaden() {
     return z;
 }
 bool BuitenBereik(std::uint64_t zaad) { return zaad % 10 == 0; }
-// The farms of each family a run's rolling window adds (RollendVenster).
-constexpr std::uint64_t kRollendAantal = 60;
-
 std::vector<std::uint64_t> ZadenUitOmgeving(bool& vast) {
     const char* t = std::getenv("TOLVANE_DEUREN_ZADEN");
     vast = !t || !*t;
@@ -119,6 +118,11 @@ struct TBoerderij {
         for (std::sregex_iterator m(Doc.Tekst.begin(), Doc.Tekst.end(), kvk), eind; m != eind; ++m) Kvks.push_back((*m)[1]);
         if (!Kvks.empty()) Kvk = Kvks.front();
     }
+    // The document's (first) plan name.
+    std::string PlanNaam() const {
+        const std::size_t b = Doc.Tekst.find("<plannaam>"), e = Doc.Tekst.find("</plannaam>");
+        return b == std::string::npos || e == std::string::npos || e < b ? std::string() : Doc.Tekst.substr(b + 10, e - b - 10);
+    }
 };
 
 // A farm's current year as the reader takes it (what the edition's message is about); the
@@ -145,6 +149,10 @@ struct TAntwoord {
     std::map<std::string, deurtest::TDumpTabellen> DumpsPerBoerderij;
     std::string Signalen;  // the signal list, where the door writes one
     bool MetSignaallijst = false;
+    // The farms the door took, in its order: farms of one plan name have their signal blocks
+    // under one header, one after another.
+    std::vector<const TBoerderij*> Boerderijen;
+    std::map<std::string, std::vector<std::string>> Stam;  // by farm, the stems of the native files the door took
     // Fenrow writes no dump blocks into its document and, taking no dump name from a navigator
     // document, no dump tables: by design, so neither is compared.
     bool ZonderDumps = false;
@@ -181,6 +189,7 @@ TAntwoord Hoofdprogramma(const fs::path& docs, const std::vector<const TBoerderi
     a.Dumps.Voeg(uit / "bedrijven.dmp");
     a.Signalen = Lees(uit / "Bedrijven.sgn");
     a.MetSignaallijst = true;
+    a.Boerderijen = farms;
     return a;
 }
 
@@ -295,6 +304,10 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     a.Dumps.Voeg(multi / "bedrijven.dmp");
     a.Signalen = Lees(b.automaat.LblSgnFile);
     a.MetSignaallijst = true;
+    a.Boerderijen = gegeven;
+    if (!xml)
+        for (const auto& [farm, namen] : bestanden)
+            for (const std::string& naam : namen) a.Stam[farm].push_back(fs::path(naam).stem().string());
     return a;
 }
 
@@ -454,6 +467,7 @@ TAntwoord Gereedschap(const fs::path& docs, const std::vector<const TBoerderij*>
     a.Dumps.Voeg(uit / "Bedrijven.dmp");
     a.Signalen = Lees(uit / "Bedrijven.sgn");
     a.MetSignaallijst = true;
+    a.Boerderijen = farms;
     return a;
 }
 
@@ -481,35 +495,52 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
     // The signal lists by farm: a block's header names the farm's file or its plan. A farm of
     // several plans has a block for each, in the order of their files' names (a batch over native
     // files takes them so), each begun by a line of its own so that a block one door lacks is not
-    // read into the next.
-    const auto perBoerderij = [&](const std::string& tekst) {
-        std::map<std::string, std::vector<std::pair<std::string, std::vector<std::string>>>> gelezen;
-        std::vector<std::string>* huidig = nullptr;
-        for (const std::string& r : deurtest::Regels(tekst)) {
-            if (r.empty()) continue;
-            if (r[0] == '\t') {
-                if (huidig) huidig->push_back(r);
+    // read into the next. Farms that share a plan name share the header (or take it with a
+    // counter): in the list's order, one block for each, when each has one.
+    const auto perBoerderij = [&](const std::string& tekst, const TAntwoord& a) {
+        using TBlok = std::pair<std::string, std::vector<std::string>>;
+        std::map<std::string, std::vector<TBlok>> gelezen;
+        std::map<std::string, std::vector<const TBlok*>> gedeeld;  // by header
+        const auto lijst = deurtest::SignaalBlokken(tekst);
+        for (const TBlok& blok : lijst) {
+            const std::string& kop = blok.first;
+            const TBoerderij* eigen = nullptr;
+            for (const TBoerderij* f : farms) {
+                const auto s = a.Stam.find(f->Doc.Naam);
+                if (kop == f->Doc.Naam || kop.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos ||
+                    (s != a.Stam.end() && std::find(s->second.begin(), s->second.end(), kop) != s->second.end())) {
+                    eigen = f;
+                    break;
+                }
+            }
+            if (eigen) {
+                gelezen[eigen->Doc.Naam].push_back(blok);
                 continue;
             }
-            huidig = nullptr;
-            std::string kop = fs::path(r).stem().string();
-            if (const std::size_t s = kop.find_last_of('\\'); s != std::string::npos) kop = kop.substr(s + 1);
-            for (const TBoerderij* f : farms)
-                if (!huidig && (kop == f->Doc.Naam || kop.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos))
-                    huidig = &gelezen[f->Doc.Naam].emplace_back(kop, std::vector<std::string>{}).second;
+            // The file a door names second after a plan takes a counter: "<plan>_2".
+            static const std::regex teller("(.*)_\\d+");
+            std::smatch m;
+            gedeeld[std::regex_match(kop, m, teller) ? std::string(m[1]) : kop].push_back(&blok);
+        }
+        for (const auto& [kop, delen] : gedeeld) {
+            std::vector<const TBoerderij*> namen;
+            for (const TBoerderij* f : a.Boerderijen.empty() ? farms : a.Boerderijen)
+                if (f->PlanNaam() == kop) namen.push_back(f);
+            if (namen.size() == delen.size())
+                for (std::size_t i = 0; i < namen.size(); ++i) gelezen[namen[i]->Doc.Naam].push_back(*delen[i]);
         }
         std::map<std::string, std::vector<std::string>> blokken;
-        for (auto& [naam, lijst] : gelezen) {
-            std::stable_sort(lijst.begin(), lijst.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [naam, l] : gelezen) {
+            std::stable_sort(l.begin(), l.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
             std::vector<std::string>& b = blokken[naam];
-            for (std::size_t i = 0; i < lijst.size(); ++i) {
+            for (std::size_t i = 0; i < l.size(); ++i) {
                 b.push_back("blok " + std::to_string(i + 1));
-                b.insert(b.end(), lijst[i].second.begin(), lijst[i].second.end());
+                b.insert(b.end(), l[i].second.begin(), l[i].second.end());
             }
         }
         return blokken;
     };
-    const auto sgnDeur = perBoerderij(deur.Signalen), sgnHoofd = perBoerderij(hoofd.Signalen);
+    const auto sgnDeur = perBoerderij(deur.Signalen, deur), sgnHoofd = perBoerderij(hoofd.Signalen, hoofd);
     const deurtest::TDumpIndex id(deur.Dumps), ih(hoofd.Dumps);
     for (const TBoerderij* f : farms) {
         std::vector<TVerschil> v;
@@ -726,9 +757,6 @@ struct TBekend {
 };
 
 // The issues the rows below wait on, by their subject.
-constexpr const char* kWaarden =
-    "Every value a farm can hold, and only those: contents of 0, the older schemas, attributes, and a check that refuses what "
-    "the run refuses";
 constexpr const char* kBestanden =
     "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
 
@@ -745,11 +773,17 @@ constexpr TBekend kBekendeVerschillen[] = {
      "the active factor set's column, which only the program's own dump writes: a library has no factor sets"},
     {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "saved under a name of the user's own, the plan is that file's, as opening it names it"},
-    // --- waiting on other issues, by their subject ------------------------------------------------
-    {"reken", ".*", ".*", "\\bscheiden", "niet compleet", kWaarden,
-     "a generated manure separation the run refuses as an impossible result (the check refuses it too): a farm the "
-     "generator should not write",
+    {"drelmo", ".*", "ombrisk", "\\bschema-12\\b", "dmp\\d rij", "ontwerp",
+     "the library's reader of schema 12 takes no dump name from the header (those of 11 and 13 do): no dump tables"},
+    {"tvn|batch|batch-natief", ".*", ".*", "\\bnaam-gedeeld\\b",
+     "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
+     "two farms of one plan name saved side by side as native files: the second takes a counter (\"_2\") so that it "
+     "overwrites neither, and its plan is that file's name, as opening it names it"},
+    {".*", ".*", ".*", "\\bnaam-gedeeld\\b", "dmp[2-6] rij", "nieuw",
+     "two farms of one plan name in one dump share its key naaminv, and tables 2 to 6 hold no KvK number or year: where "
+     "one of them has no row in a table (option 1, no history) the main job's rows of that table cannot be told apart",
      true},
+    // --- waiting on other issues, by their subject ------------------------------------------------
     // --- a ZUZ document of several plans ------------------------------------------------------------
     {"venster|saltek", ".*", "zuz", "\\btwee-plannen\\b", "plan ontbreekt", "ontwerp",
      "a ZUZ document of two plans: the window reads its first plan and Saltek calculates only that one, each saying that "
@@ -931,8 +965,12 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         const fs::path docs = map / "docs_bibliotheek";
         schrijfDocs(docs, true);
         std::vector<const TBoerderij*> anders;
+        // With them the farms of their plan names: their dump rows share a key.
+        std::set<std::string> namen;
         for (const TBoerderij* f : alle)
-            if (f->Doc.Tekst != f->ZonderExtra.Tekst) anders.push_back(f);
+            if (f->Doc.Tekst != f->ZonderExtra.Tekst) namen.insert(f->PlanNaam());
+        for (const TBoerderij* f : alle)
+            if (f->Doc.Tekst != f->ZonderExtra.Tekst || namen.count(f->PlanNaam())) anders.push_back(f);
         TAntwoord hoofd = volledig;
         if (!anders.empty()) {
             const TAntwoord zonder = Hoofdprogramma(docs, anders, naam, map / "reken_bibliotheek");
@@ -1015,27 +1053,6 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
 
 // --- a rolling window of further seeds ---------------------------------------------------------------
 
-// The first seed of this run's window of sixty: TOLVANE_ROLLEND_ZAAD, else drawn from the commit
-// the tests were built from (`git rev-parse HEAD` of the source tree), else a fixed one; so each
-// commit tries farms no run before it tried, and a failure can be run again.
-std::uint64_t RollendBegin(std::string& bron) {
-    if (const char* z = std::getenv("TOLVANE_ROLLEND_ZAAD"); z && *z) {
-        bron = "TOLVANE_ROLLEND_ZAAD";
-        return std::stoull(z);
-    }
-    std::string commit;
-    if (FILE* p = popen(("git -C " + Aanhalen(TOLVANE_BRON) + " rev-parse HEAD 2>/dev/null").c_str(), "r")) {
-        char buf[64];
-        while (std::fgets(buf, sizeof buf, p)) commit += buf;
-        pclose(p);
-    }
-    while (!commit.empty() && (commit.back() == '\n' || commit.back() == '\r')) commit.pop_back();
-    std::uint64_t h = 1469598103934665603ULL;
-    for (char c : commit) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    bron = commit.empty() ? "vast (geen git)" : "commit " + commit;
-    return commit.empty() ? 5000 : 1000 + h % 1000000 * kRollendAantal;
-}
-
 // The properties every farm holds (GOED iff complete, closures, no negative flow, the saved farm
 // reopened) on the window's farms, at the main job and the saved native file: the doors that
 // cost the most (the window, its batch, the libraries) stay with the fixed seeds. A difference
@@ -1047,7 +1064,7 @@ TEST_P(RollendVenster, ElkeBoerderijHoudtHaarEigenschappen) {
     if (const char* f = std::getenv("TOLVANE_DEUREN_FAMILIES"); f && *f && std::string(f).find(test::FamilieNaam(familie)) == std::string::npos)
         GTEST_SKIP() << "familie niet gevraagd";
     std::string bron;
-    const std::uint64_t begin = RollendBegin(bron);
+    const std::uint64_t begin = test::RollendBegin(TOLVANE_BRON, bron);
     std::cout << test::FamilieNaam(familie) << ": zaden " << begin << "-" << begin + kRollendAantal - 1 << " (" << bron << ")\n";
     test::TMapVoorTest map("tolvane_rollend");
     const TRelease editie = EditiesVan(familie)[0];

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include <algorithm>
+#include <map>
+#include <regex>
 #include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -36,8 +39,8 @@ TEST(Boerderijgenerator, EenZaadGeeftEenDocument) {
 }
 
 // The twenty seeds of the sweep take every path of the family's documents (the soils, housings,
-// names, history years and report choices users take among them), so that the sweep holds the
-// doors and the farm's own properties on each.
+// schemas, names, history years and report choices users take among them), so that the sweep
+// holds the doors and the farm's own properties on each; two of them share a plan name.
 TEST(Boerderijgenerator, VasteZadenNemenElkPad) {
     struct TGeval {
         TFamilie Familie;
@@ -54,24 +57,34 @@ TEST(Boerderijgenerator, VasteZadenNemenElkPad) {
           "koolstoftool", "ams-tweede", "historie-ander-bedrijf", "historie-voorraden-gelijk", "historie-ongeldig",
           "naam-zonder-jaar", "naam-gedeeld-met-historie", "naam-lang", "naam-apostrof", "naam-niet-latin1", "latin1-document",
           "jaar-2026", "partijen-boven-limiet", "gehalte-nul", "gehalte-leeg", "rapport-0", "rapport-1", "rapport-2",
-          "rapport-alle", "weide-uren-buiten"}},
+          "rapport-alle", "weide-uren-buiten", "schema-12", "schema-11", "naam-gedeeld", "naam-streep-apostrof"}},
         {TFamilie::zuz, {"decimalen", "weiden-beperkt", "weiden-onbeperkt", "zomerstalvoedering", "natuur", "overige-graasdieren",
                          "twee-melkstallen", "meer-ams", "luchtwasser", "ams-tweede", "naam-zonder-jaar", "naam-lang", "naam-apostrof",
                          "naam-niet-latin1", "latin1-document", "jaar-2026", "twee-plannen", "partijen-boven-limiet", "gehalte-nul",
-                         "gehalte-leeg", "rapport-pdf", "weide-uren-buiten"}},
+                         "gehalte-leeg", "rapport-pdf", "weide-uren-buiten", "schema-12", "naam-gedeeld", "naam-streep-apostrof"}},
         {TFamilie::navigator,
          {"decimalen", "weiden-beperkt", "zomerstalvoedering", "natuur", "akkerbouw", "akkerbouw-na-gras", "volggewassen",
           "vergisting-eigen", "digestaat", "scheiden", "twee-melkstallen", "meer-ams", "veen-bouwland", "loess", "primair-scheiden",
           "luchtwasser", "scheiden-digestaat", "eigen-stro", "koolstoftool", "ams-tweede", "naam-lang", "naam-apostrof",
           "naam-niet-latin1", "latin1-document", "jaar-2026", "partijen-boven-limiet", "gehalte-nul", "gehalte-leeg",
-          "meter-buiten-as", "prognose-eigen", "weide-uren-buiten"}},
+          "meter-buiten-as", "prognose-eigen", "weide-uren-buiten", "schema-12", "naam-gedeeld", "naam-streep-apostrof"}},
     };
+    static const std::regex plannaam("<plannaam>([^<]*)</plannaam>");
     for (const TGeval& g : gevallen) {
         std::set<std::string> genomen;
-        for (std::uint64_t z = 1; z <= 20; ++z)
-            for (const std::string& p : Paden(GenereerBoerderij(z, g.Familie).Paden)) genomen.insert(p);
+        std::map<std::string, int> gedeeld;  // the plan names of farms that share theirs, by how many
+        for (std::uint64_t z = 1; z <= 20; ++z) {
+            const auto b = GenereerBoerderij(z, g.Familie);
+            const std::set<std::string> paden = Paden(b.Paden);
+            genomen.insert(paden.begin(), paden.end());
+            std::smatch m;
+            if (paden.count("naam-gedeeld") && std::regex_search(b.Tekst, m, plannaam)) ++gedeeld[m[1]];
+        }
         for (const char* p : g.Paden)
             EXPECT_TRUE(genomen.count(p)) << "geen boerderij van " << test::FamilieNaam(g.Familie) << " (zaden 1-20) neemt pad " << p;
+        // A name shared is a path of two farms at once.
+        EXPECT_TRUE(std::any_of(gedeeld.begin(), gedeeld.end(), [](const auto& n) { return n.second >= 2; }))
+            << "geen twee boerderijen van " << test::FamilieNaam(g.Familie) << " (zaden 1-20) delen een plannaam";
     }
 }
 

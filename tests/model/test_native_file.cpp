@@ -116,6 +116,7 @@ std::unique_ptr<TSchermInvoer> VolPlan() {
     r->EvaluatieNum = 3;
     r->OptieNr = 2;
     r->IsBestValidTvn = r->IsBestKringloop = r->IsBestMarvic = r->IsBestNavigator = true;
+    r->Familie = xml_zr;  // not the one the navigator's mark tells: the kept family is read back
     r->TypeBedrijfNr = 2;
     r->BioBedrijf = r->ScreeningAan = r->IsJaarPrognose = true;
     for (std::string* t : {&r->Veehouder, &r->Adres, &r->Postcode, &r->Woonplaats, &r->Omschrijving, &r->KvkNummer,
@@ -340,6 +341,10 @@ std::unique_ptr<TSchermInvoer> Verwacht(const TSchermInvoer& bron, std::int32_t 
     r->Release = release;
     r->Bestand_Naam = naam;
     r->Bestand_Versie = versie;
+    // An earlier layout keeps no family: the navigator's mark tells it.
+    r->Familie = versie >= VersieHuidigeIndeling ? FamilieVan(bron) : bron.IsBestNavigator ? xml_qf : xml_nn;
+    r->XML_Type = xml_nn;
+    r->XML_Schema = 0;
     r->EvaluatieTxt.clear();
     r->LandCode.clear();
     r->WeidDk_O = {};
@@ -697,6 +702,67 @@ TEST_F(TvnBestand, VolPlanKomtTerugMetElkBewaardVeld) {
     auto verwacht = Verwacht(*vol, VersieProgramma, pad, vum_extern);
     verwacht->Programma = prog_vum;
     EXPECT_EQ(Verschillen(een[0]->Invoer, *verwacht), std::vector<std::string>{});
+}
+
+// A plan keeps the family of its document through every save, in the text behind the decimal
+// separator: the file keeps its size and differs from one without a family in that block only,
+// which every reader, an earlier one too, reads past. A file without one (an earlier version's,
+// or one whose block holds something else) takes the family its navigator's mark tells, else none.
+TEST_F(TvnBestand, EenPlanHoudtDeFamilieVanZijnDocument) {
+    struct Geval {
+        const char* wat;
+        TxmlType xmlType, familie;
+        bool navigator;
+        TxmlType gelezen;
+    } gevallen[] = {
+        {"ZUZ-document", xml_zuz, xml_nn, false, xml_zuz},
+        {"Ombrisk-document", xml_zr, xml_nn, false, xml_zr},
+        {"navigatordocument", xml_qf, xml_nn, true, xml_qf},
+        {"tvn van een ZUZ-document", xml_nn, xml_zuz, false, xml_zuz},
+        {"nieuw plan", xml_nn, xml_nn, false, xml_nn},
+        {"navigatorbestand zonder familie", xml_nn, xml_nn, true, xml_qf},
+    };
+    auto zonder = std::make_unique<TSchermInvoer>();
+    InitSchermInvoer(*zonder);
+    zonder->Bestand_Versie = VersieProgramma;
+    zonder->Jaartal = 2025;
+    zonder->Dagnummer = 20;  // one byte: the separator's block starts at byte 26
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        auto plan = std::make_unique<TSchermInvoer>(*zonder);
+        plan->XML_Type = g.xmlType;
+        plan->XML_Schema = g.xmlType == xml_nn ? 0 : 1300;
+        plan->Familie = g.familie;
+        plan->IsBestNavigator = g.navigator;
+        const TPlanLijst in = HeenEnTerug({plan.get()}, vum_extern);
+        ASSERT_EQ(in.size(), 1u);
+        EXPECT_EQ(in[0]->Invoer.Familie, g.gelezen);
+        EXPECT_EQ(in[0]->Invoer.XML_Type, xml_nn);  // a native file's version gates go by the file
+        // Saved again, it keeps it.
+        EXPECT_EQ(HeenEnTerug({&in[0]->Invoer}, vum_extern)[0]->Invoer.Familie, g.gelezen);
+        // The bytes against those of the same plan without a family.
+        auto kaalPlan = std::make_unique<TSchermInvoer>(*plan);
+        kaalPlan->XML_Type = xml_nn;
+        kaalPlan->Familie = xml_nn;
+        const Bytes b = PlanBytesInIndeling(*plan, VersieProgramma);
+        const Bytes kaal = PlanBytesInIndeling(*kaalPlan, VersieProgramma);
+        ASSERT_EQ(b.size(), kaal.size());
+        const std::string woord = FamilieVan(*plan) == xml_nn ? "" : NaamVan(FamilieVan(*plan));
+        EXPECT_EQ(static_cast<std::size_t>(b[26]), 1 + woord.size());
+        EXPECT_EQ(std::string(b.begin() + 27, b.begin() + 28 + static_cast<long>(woord.size())), "," + woord);
+        EXPECT_TRUE(std::equal(b.begin(), b.begin() + 26, kaal.begin()));
+        EXPECT_TRUE(std::equal(b.begin() + 127, b.end(), kaal.begin() + 127));
+    }
+    // A block that holds something else behind the separator: no family, as an earlier reader takes it.
+    Bytes b = PlanBytesInIndeling(*zonder, VersieProgramma);
+    const std::string anders = ",xml_zuzz";
+    b[26] = static_cast<std::uint8_t>(anders.size());
+    std::copy(anders.begin(), anders.end(), b.begin() + 27);
+    Schrijf(Pad("anders.tvn"), b);
+    TPlanLijst in;
+    LeesInvoerBestand(Pad("anders.tvn"), in, normen, vum_extern, prog_vum);
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_EQ(in[0]->Invoer.Familie, xml_nn);
 }
 
 TEST_F(TvnBestand, TekstenWordenOpHunBlokgrootteAfgekapt) {

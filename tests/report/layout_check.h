@@ -1,11 +1,13 @@
 #pragma once
 // What a reader of a recorded report would see as spoilt: two texts whose boxes overlap or that
-// nearly touch on one line, a text crossed by a drawn rule or standing on a picture, a text
-// outside the frame's width, and a text that runs into the column of the rows around it. Each
-// finding is one line naming the page and the texts.
+// nearly touch on one line (a text's own leading blank counts as the space between), a text
+// crossed by a drawn rule or standing on a picture, a text outside the frame's width, and a text
+// that runs into the column of the rows around it. Each finding is one line naming the page and
+// the texts.
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,13 +48,16 @@ inline std::vector<TPaginaOpname> PaginaOpnames(const std::string& opname) {
         std::size_t eind = opname.find('\n', begin);
         if (eind == std::string::npos) eind = opname.size();
         const std::string_view regel(opname.data() + begin, eind - begin);
+        // A page drawn on its own, outside a document, has no "pagina" line: it is page 1.
+        const bool teken = regel.starts_with("tekst ") || regel.starts_with("lijn ") || regel.starts_with("beeld ");
+        if (teken && paginas.empty()) paginas.emplace_back();
         if (regel.starts_with("pagina ")) {
             sluit();
             paginas.emplace_back();
         } else if (regel.starts_with("tekst ")) {
             pagina.append(regel);
             pagina += '\n';
-        } else if (!paginas.empty() && (regel.starts_with("lijn ") || regel.starts_with("beeld "))) {
+        } else if (regel.starts_with("lijn ") || regel.starts_with("beeld ")) {
             std::istringstream in{std::string(regel.substr(regel.find(' ') + 1))};
             TPaginaVlak v;
             in >> v.X1 >> v.Y1 >> v.X2 >> v.Y2;
@@ -154,8 +159,10 @@ inline std::vector<std::string> OpmaakFouten(const std::string& opname, const TO
                 const TPaginaTekst* a = &teksten[i];
                 const TPaginaTekst* b = &teksten[j];
                 if (a->X > b->X) std::swap(a, b);
-                if (detail::OpEenRegel(*a, *b) ? a->X + a->Breedte + kMinTussenruimte > b->X
-                                               : detail::BoxenOver(*a, *b))
+                // A text that begins with a blank (a note after a value: " (met ...)") brings its
+                // own space: it may start where the other ends.
+                const int ruimte = b->Tekst.starts_with(' ') ? 0 : kMinTussenruimte;
+                if (detail::OpEenRegel(*a, *b) ? a->X + a->Breedte + ruimte > b->X : detail::BoxenOver(*a, *b))
                     fouten.push_back(pag + "tekst over of tegen tekst " + detail::Noem(*a) + " en " + detail::Noem(*b));
             }
         for (const TPaginaTekst& t : teksten) {
@@ -193,6 +200,66 @@ inline std::vector<std::string> OpmaakFouten(const std::string& opname, const TO
                         gemeld.push_back(&t);
                     }
                 }
+    }
+    return fouten;
+}
+
+// The decimals of a number as a page prints it ("171", "-3.5", "+12%"); none for a text that is
+// not one.
+inline std::optional<int> GetalDecimalen(std::string t) {
+    std::erase(t, '%');
+    std::erase(t, '+');
+    if (t.empty() || t.find_first_not_of("-0123456789.") != std::string::npos) return std::nullopt;
+    const auto punt = t.find('.');
+    return punt == std::string::npos ? 0 : static_cast<int>(t.size() - punt - 1);
+}
+
+// A mean printed more precisely than the years it is the mean of: a mean column's "171.3" beside
+// "185 172 157" claims a decimal no year has. A mean column is headed "Gem" or "Gemiddeld" on a
+// heading line with the years (four digits, a year whose figures are marked "**" too); each value
+// under it down to the next such heading is held to the most decimals of the years' values on its
+// line. `gezien` counts the means held.
+inline std::vector<std::string> GemiddeldeFouten(const std::string& opname, std::size_t* gezien = nullptr) {
+    std::vector<std::string> fouten;
+    const auto isJaar = [](std::string t) {
+        if (t.ends_with("**")) t.resize(t.size() - 2);
+        return t.size() == 4 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    const auto paginas = TekstenPerPagina(opname);
+    for (std::size_t p = 0; p < paginas.size(); ++p) {
+        const auto& t = paginas[p];
+        for (const TPaginaTekst& kop : t) {
+            if (kop.Tekst != "Gem" && kop.Tekst != "Gemiddeld") continue;
+            // The year heads on the heading line, and the next heading line below.
+            std::vector<int> jaarRanden;
+            for (const TPaginaTekst& x : t)
+                if (x.Y == kop.Y && isJaar(x.Tekst)) jaarRanden.push_back(x.X + x.Breedte);
+            int volgende = 1 << 30;
+            for (const TPaginaTekst& x : t)
+                if (x.Tekst == kop.Tekst && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
+            for (const TPaginaTekst& gem : t) {
+                if (gem.Y <= kop.Y || gem.Y >= volgende || gem.X + gem.Breedte != kop.X + kop.Breedte) continue;
+                const auto g = GetalDecimalen(gem.Tekst);
+                if (!g) continue;
+                std::optional<int> jaren;
+                std::string waarden;
+                for (const TPaginaTekst& x : t)
+                    if (x.Y == gem.Y && std::find(jaarRanden.begin(), jaarRanden.end(), x.X + x.Breedte) != jaarRanden.end())
+                        if (const auto d = GetalDecimalen(x.Tekst)) {
+                            jaren = std::max(jaren.value_or(0), *d);
+                            waarden += " " + x.Tekst;
+                        }
+                if (!jaren) continue;
+                if (gezien) ++*gezien;
+                if (*g > *jaren) {
+                    const TPaginaTekst* label = nullptr;  // the row's leftmost words
+                    for (const TPaginaTekst& x : t)
+                        if (detail::OpEenRegel(x, gem) && !GetalDecimalen(x.Tekst) && (!label || x.X < label->X)) label = &x;
+                    fouten.push_back("pagina " + std::to_string(p + 1) + ", regel " + std::to_string(gem.Y) + " \"" +
+                                     (label ? label->Tekst : "") + "\": gemiddelde " + gem.Tekst + " van jaren" + waarden);
+                }
+            }
+        }
     }
     return fouten;
 }

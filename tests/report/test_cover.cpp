@@ -469,6 +469,24 @@ TEST(RapportVoorblad, ExcretionReportsTitleLogoAndCredits) {
     EXPECT_EQ(credits, 2);
 }
 
+// The young-stock cover's identity stands above the fund's lines at its foot: from row 33 as
+// always, higher when a description and both agents make it fifteen rows.
+TEST(RapportVoorblad, YoungStockIdentityAboveTheFundsLines) {
+    TRapportPlan jv = TRapportPlan::Zuz();
+    jv.Scherm->Jaartal = 2025;
+    jv.Invoer->TypeZUZ = "JV";
+    jv.Rapport.InitLogosExe(prog_zuz, zuz_jongvee, nullptr);
+    std::string o = TekenOmslag(jv);
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(33)), "2025");
+    jv.Scherm->Omschrijving = "Opfokbedrijf bij Lichtenvoorde";
+    jv.Scherm->Gemachtigde1 = "Adviesbureau Lichtenvoorde";
+    jv.Scherm->Gevolmachtigde1 = "Accountantskantoor Achterhoek";
+    o = TekenOmslag(jv);
+    EXPECT_NE(o.find("\"Dit project wordt mede gefinancierd door het\""), std::string::npos);
+    EXPECT_NE(o.find("\"ACCOUNTANTSKANTOOR ACHTERHOEK\""), std::string::npos);
+    EXPECT_EQ(OpmaakFouten(o), std::vector<std::string>{});
+}
+
 // Inside a library the cover has no young-stock logos: Saltek's young-stock report shows its
 // centre logo alone, and Drelmo's carries the maker's logo top right with the dairy sector's
 // top left.

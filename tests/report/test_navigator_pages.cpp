@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "chart_axis.h"
@@ -152,6 +153,15 @@ TEST(NavigatorGrafiek, AnAxisWidenedInAStepOfItsRange) {
     EXPECT_EQ(as.Stap, 10);
 }
 
+// A chart drawn across a page's frame, 6000 twips high, as a recording of one page.
+std::string GrafiekOpPagina(const TGrafiek& g) {
+    TOpnameCanvas c;
+    c.BeginDocument("t");
+    TekenGrafiek(c, g, kPagLinks, kPagBoven, 11132, kPagBoven + 6000);
+    c.EindDocument();
+    return c.Opname();
+}
+
 // Twenty dated bars, ten days apart and then twenty, have more dates than room: every k-th date
 // is shown, the same k throughout, none against the next.
 TEST(NavigatorGrafiek, DatesThinnedEvenly) {
@@ -164,20 +174,36 @@ TEST(NavigatorGrafiek, DatesThinnedEvenly) {
         datums.push_back(DagnummerNaarDatum(2026, act->Navigator_Hfd[rij].Dagnummer));
     }
     act->NavigatorRes_Hfd = {0, 5000};
-    const TGrafiek g = NavigatorGrafiek(1, 1, *act, *act);
-    TOpnameCanvas c;
-    c.BeginDocument("t");
-    TekenGrafiek(c, g, kPagLinks, kPagBoven, 11132, kPagBoven + 6000);
-    c.EindDocument();
+    const std::string opname = GrafiekOpPagina(NavigatorGrafiek(1, 1, *act, *act));
     std::vector<std::size_t> getoond;
-    for (const TPaginaTekst& t : PaginaTeksten(c.Opname()))
+    for (const TPaginaTekst& t : PaginaTeksten(opname))
         if (const auto it = std::find(datums.begin(), datums.end(), t.Tekst); it != datums.end())
             getoond.push_back(static_cast<std::size_t>(it - datums.begin()));
     ASSERT_GE(getoond.size(), 3U);
     EXPECT_EQ(getoond.front(), 0U);
     for (std::size_t i = 2; i < getoond.size(); ++i) EXPECT_EQ(getoond[i] - getoond[i - 1], getoond[1] - getoond[0]) << i;
     EXPECT_LT(getoond.size(), datums.size());
-    EXPECT_TRUE(OpmaakFouten(c.Opname()).empty());
+    EXPECT_TRUE(OpmaakFouten(opname).empty());
+}
+
+// A bar on the period's first day stands at the left axis: its date starts right of the axis'
+// lowest value, which reaches below the axis, not under it.
+TEST(NavigatorGrafiek, ADateAtTheAxisStandsClearOfItsZero) {
+    auto act = std::make_unique<TSchermInvoer>();
+    act->Jaartal = 2026;
+    act->Navigator_Hfd[1] = {1, 4200};
+    act->Navigator_Hfd[2] = {187, 7900};
+    act->NavigatorRes_Hfd = {0, 8300};
+    const std::string opname = GrafiekOpPagina(NavigatorGrafiek(1, 1, *act, *act));
+    const auto teksten = PaginaTeksten(opname);
+    const auto zoek = [&](std::string_view tekst) {
+        const auto it = std::find_if(teksten.begin(), teksten.end(), [&](const TPaginaTekst& t) { return t.Tekst == tekst; });
+        return it == teksten.end() ? nullptr : &*it;
+    };
+    const TPaginaTekst *nul = zoek("0"), *datum = zoek("01-01");
+    ASSERT_TRUE(nul && datum);
+    EXPECT_GE(datum->X, nul->X + nul->Breedte);
+    EXPECT_EQ(OpmaakFouten(opname), std::vector<std::string>{});
 }
 
 TEST(NavigatorGrafiek, PhosphateCountChartsWithNothingCountedRunToTwenty) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "calc/driver/history.h"
+#include "layout_check.h"
 #include "report_fixture.h"
 
 using namespace tolvane;
@@ -152,6 +153,41 @@ TEST(RapportInhoud, HistoryNoticeForYearsHeldInTheDocument) {
     h.FRekenUitvoer1->UitvoerCompleet = false;
     p.Scherm->FileHistorie2.clear();
     EXPECT_EQ(Zoek(TekenRapportPagina(p, 2, &h), "VUM historie"), nullptr);
+}
+
+// Every section, three parcel notes, both history years and ten changes read: the changes take
+// the rows the other notes leave, the rest counted, and the credit line under them stays clear
+// of the page's foot.
+TEST(RapportInhoud, ManyChangesKeepTheCreditLineAboveTheFoot) {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    p.KiesSecties({11, 12, 13, 21, 22, 23, 24, 25, 31, 32, 33, 41, 42, 43, 51, 52, 53, 61, 62, 63, 71, 72, 81});
+    p.Scherm->Perc_Fosfaat = p.Scherm->Perc_Koolstof = p.Scherm->Perc_Vruchtw = true;
+    THistorie h;
+    h.FRekenUitvoer1->UitvoerCompleet = true;
+    h.FRekenUitvoer2->UitvoerCompleet = true;
+    for (int aantal : {3, 10}) {
+        SCOPED_TRACE(aantal);
+        TRapportGegevens g = p.Gegevens();
+        g.Historie = &h;
+        for (int i = 1; i <= aantal; ++i)
+            g.Aangepast.push_back("VRDBEGIN_GK Kuil 2024 snede " + std::to_string(i) +
+                                  ": RE-waarde 0 aangepast naar minimum 10 (VRDBEGIN/Graskuil/re)");
+        TOpnameCanvas c;
+        p.Rapport.PrintRapport(g, c, 2);
+        EXPECT_EQ(OpmaakFouten(c.Opname()), std::vector<std::string>{});
+        const auto t = PaginaTekstRegels(c.Opname());
+        ASSERT_NE(Zoek(t, "Niet of aangepast meegerekend"), nullptr);
+        std::size_t getoond = 0;
+        bool geteld = false;
+        for (const TPaginaTekstRegel& x : t) {
+            getoond += x.Tekst.starts_with("- VRDBEGIN_GK");
+            geteld = geteld || x.Tekst.ends_with("meldingen meer, zie de meldingen van de berekening") ||
+                     x.Tekst.ends_with(" meldingen, zie de meldingen van de berekening");
+        }
+        EXPECT_GE(getoond + geteld, 1U);
+        EXPECT_EQ(geteld, getoond < static_cast<std::size_t>(aantal));
+    }
 }
 
 // --- portrait ------------------------------------------------------------------------------------

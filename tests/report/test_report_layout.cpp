@@ -48,6 +48,10 @@ TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
         {"a value column moved onto the labels", tabel(2000, PagKol(6)), 1},
         {"two texts 30 twips apart", "pagina 1\n" + Tekst(1000, y, 1000, "a") + Tekst(2030, y, 500, "b"), 1},
         {"two texts 40 twips apart", "pagina 1\n" + Tekst(1000, y, 1000, "a") + Tekst(2040, y, 500, "b"), 0},
+        {"a note after a value, its own blank between", "pagina 1\n" + Tekst(1000, y, 1000, "12.5") +
+                                                            Tekst(2000, y, 2500, " (met gem 30% klaverbezetting)"), 0},
+        {"a note over a value, its blank too", "pagina 1\n" + Tekst(1000, y, 1000, "12.5") +
+                                                   Tekst(1990, y, 2500, " (met gem 30% klaverbezetting)"), 1},
         {"texts a line apart", "pagina 1\n" + Tekst(1000, y, 1000, "a") + Tekst(1000, y + 280, 500, "b"), 0},
         {"a text past the right edge", "pagina 1\n" + Tekst(10000, y, 1200, "a"), 1},
         {"a text left of the frame", "pagina 1\n" + Tekst(700, y, 100, "a"), 1},
@@ -96,11 +100,15 @@ TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
 // Farms the layout was not made for: longer crop names on every arable row, a long plan name in
 // every page's header, amounts of six digits and more, two history years named and two held with
 // their values on five soils each, a long soil name, a long feed list, ten times the herd on the
-// same land.
+// same land; and the fixture farm of veal calves, pigs and housing that separates its slurry.
 TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
     const auto& rapporten = ZwareRapporten();
     EXPECT_EQ(rapporten.size(), 7U);
-    for (const TVoorbeeldRapport& r : rapporten) {
+    std::vector<const TVoorbeeldRapport*> alle;
+    for (const TVoorbeeldRapport& r : rapporten) alle.push_back(&r);
+    for (const TVoorbeeldRapport& r : FixtureRapporten()) alle.push_back(&r);
+    for (const TVoorbeeldRapport* rp : alle) {
+        const TVoorbeeldRapport& r = *rp;
         SCOPED_TRACE(r.Naam);
         EXPECT_TRUE(r.Fout.empty()) << r.Fout;
         EXPECT_GT(TekstenPerPagina(r.Opname).size(), 20U);
@@ -148,41 +156,8 @@ TEST(RapportOpmaak, EenGemiddeldeHeeftDeDecimalenVanZijnJaren) {
     for (const std::size_t boer : {4U, 6U}) {
         SCOPED_TRACE(rapporten[boer].Naam);
         ASSERT_TRUE(rapporten[boer].Fout.empty()) << rapporten[boer].Fout;
-        const auto decimalen = [](std::string t) -> std::optional<int> {
-            std::erase(t, '%');
-            std::erase(t, '+');
-            if (t.empty() || t.find_first_not_of("-0123456789.") != std::string::npos) return std::nullopt;
-            const auto punt = t.find('.');
-            return punt == std::string::npos ? 0 : static_cast<int>(t.size() - punt - 1);
-        };
-        const auto paginas = TekstenPerPagina(rapporten[boer].Opname);
         std::size_t gezien = 0;
-        for (std::size_t p = 0; p < paginas.size(); ++p) {
-            const auto& t = paginas[p];
-            for (const TPaginaTekst& kop : t) {
-                if (kop.Tekst != "Gem" && kop.Tekst != "Gemiddeld") continue;
-                // The year heads on the heading line, and the next heading line below.
-                std::vector<int> jaarRanden;
-                for (const TPaginaTekst& x : t)
-                    if (x.Y == kop.Y && (x.Tekst == "2025" || x.Tekst == "2024" || x.Tekst == "2023"))
-                        jaarRanden.push_back(x.X + x.Breedte);
-                int volgende = 1 << 30;
-                for (const TPaginaTekst& x : t)
-                    if (x.Tekst == kop.Tekst && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
-                for (const TPaginaTekst& gem : t) {
-                    if (gem.Y <= kop.Y || gem.Y >= volgende || gem.X + gem.Breedte != kop.X + kop.Breedte) continue;
-                    const auto g = decimalen(gem.Tekst);
-                    if (!g) continue;
-                    std::optional<int> jaren;
-                    for (const TPaginaTekst& x : t)
-                        if (x.Y == gem.Y && std::find(jaarRanden.begin(), jaarRanden.end(), x.X + x.Breedte) != jaarRanden.end())
-                            if (const auto d = decimalen(x.Tekst)) jaren = std::max(jaren.value_or(0), *d);
-                    if (!jaren) continue;
-                    ++gezien;
-                    EXPECT_LE(*g, *jaren) << "pagina " << p + 1 << ", regel " << gem.Y << ": gemiddelde " << gem.Tekst;
-                }
-            }
-        }
+        for (const std::string& f : GemiddeldeFouten(rapporten[boer].Opname, &gezien)) ADD_FAILURE() << f;
         EXPECT_GT(gezien, boer == 4 ? 60U : 20U);
     }
 }

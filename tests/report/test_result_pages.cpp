@@ -425,6 +425,37 @@ TEST(RapportRantsoen, StocksAdditivesAndTheSetInUse) {
     }
 }
 
+// A key figure's label ends before the widest value on its row and the rows next to it: the long
+// intake label of a ZUZ report, shortened against its own "25" alone, would run into the column
+// of a wide figure on the row above.
+TEST(RapportRantsoen, ALabelEndsBeforeTheWiderValueBesideIt) {
+    TRapportPlan p = TRapportPlan::Zuz();
+    p.Uitvoer->KvPer100MelkE = "123456";
+    p.Uitvoer->KvPer100MelkI = "25";
+    const TTeksten t = Teken(p, 3);
+    const TPaginaTekst* boven = ZoekTekst(t, "123456");
+    const TPaginaTekst* label = nullptr;
+    for (const TPaginaTekst& x : t)
+        if (x.Tekst.starts_with("Opname krachtvoer+vochtrijke bijprod per 100 kg melk")) label = &x;
+    ASSERT_TRUE(boven && label);
+    EXPECT_EQ(label->Y - boven->Y, 280);
+    EXPECT_TRUE(label->Tekst.ends_with("..")) << label->Tekst;
+    EXPECT_LT(label->X + label->Breedte, boven->X);
+
+    // The stocks' labels end before the widest begin amount, measured as its digits would need
+    // at most: "111800", the first of the longest, is narrower than "250500" (its "11"s kerned).
+    p.Invoer->VoorraadBeginGk.Hoev = 111800;
+    p.Invoer->VoorraadBeginSm.Hoev = 250500;
+    const TTeksten v = Teken(p, 3);
+    const TPaginaTekst* mais = ZoekTekst(v, "250500");
+    ASSERT_NE(mais, nullptr);
+    const TPaginaTekst* gras = nullptr;
+    for (const TPaginaTekst& x : v)
+        if (x.Tekst.starts_with("Grasland oogstproducten") && x.Y == mais->Y - 280) gras = &x;
+    ASSERT_NE(gras, nullptr);
+    EXPECT_LE(gras->X + gras->Breedte + 40, mais->X) << gras->Tekst;
+}
+
 // --- herd ----------------------------------------------------------------------------------------
 
 // The norms file's store, filled once: the herd page reads housing, categories and flat rates.
@@ -466,10 +497,10 @@ TEST(RapportVeestapel, HousingMilkAndBreedPerFarmType) {
     TTeksten t = teken();
     EXPECT_EQ(RijVan(t, "Ras melkvee"), (TRij{"Ras melkvee", "Kruisling jersey"}));
     EXPECT_EQ(RijVan(t, "Nuchtere kalveren, 0-35 dgn"), (TRij{"Nuchtere kalveren, 0-35 dgn", "46", "4 + 0"}));
-    // Primary separation: the manure text ends at 27 under a heading ending at 31.
+    // Primary separation: the manure text ends under its heading at 31, clear of the calves at 23.
     EXPECT_EQ(RijVan(t, "Stalsysteem 1: HA1.36 (# dieren)"),
               (TRij{"Stalsysteem 1: HA1.36 (# dieren)", "95.0", "0.0", "0.0", "dunne fractie apart"}));
-    EXPECT_EQ(RechtsOp(t, "Stalsysteem 1: HA1.36 (# dieren)", 27), "dunne fractie apart");
+    EXPECT_EQ(RechtsOp(t, "Stalsysteem 1: HA1.36 (# dieren)", 31), "dunne fractie apart");
     EXPECT_EQ(RechtsOp(t, "Mest", 31), "Primair scheiden");
     EXPECT_EQ(RijVan(t, "Stalsysteem 2: HA1.100 (# dieren)"),
               (TRij{"Stalsysteem 2: HA1.100 (# dieren)", "0.0", "30.0", "32.0"}));

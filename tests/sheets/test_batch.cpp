@@ -997,6 +997,183 @@ TEST(Automaat, BeaEditieWeigertEenNavigatorbestand) {
     }
 }
 
+// A native file whose reading fails after its first plan (a file of one plan, which the navigator
+// edition reads as two sets) is told, and leaves no plan behind without its file: the batch goes
+// on with the next file and calculates nothing of it.
+TEST(Automaat, EenTvnDatHalverwegeMisluktLaatGeenPlanAchter) {
+    test::TTijdelijkeMap tijdelijk;
+    const fs::path map = tijdelijk.Pad();
+    TPlanLijst plannen;
+    TPlan& plan = NieuwPlan(plannen);
+    plan.Invoer.Bestand_Versie = VersieProgramma;
+    plan.Invoer.Jaartal = 2025;
+    const fs::path tvn = map / "een_plan.tvn";
+    SchrijfInvoerBestand(tvn.string(), plannen);
+    test::TBatchVenster b("qf_navigator");
+    testing::internal::CaptureStderr();
+    UitvoerenAutomaatExtern(b.automaat, {(map / "*.tvn").string()});
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(b.automaat.FnVerwerkt, 0);
+    const std::string log = test::Lees(map / "Multi/Bedrijven.log");
+    EXPECT_NE(log.find("Er hebben zich problemen voorgedaan bij het verwerken van de file: " + tvn.string() +
+                       "\nUitlezen tvn-bestand: "),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("0 bedrijven verwerkt"), std::string::npos) << log;
+}
+
+// What a command-line door says of one input among those of its run: the part of its output from
+// the input's heading ("# <input>") to the next input's.
+std::string DeelVan(const std::string& uitvoer, const std::string& invoer) {
+    const std::size_t begin = uitvoer.find("# " + invoer + "\n");
+    if (begin == std::string::npos) return {};
+    const std::size_t eind = uitvoer.find("\n# /", begin + 1);
+    return uitvoer.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
+}
+
+std::string Uitvoer(const std::string& opdracht, const fs::path& naar) {
+    std::system((opdracht + " > \"" + naar.string() + "\" 2>&1").c_str());
+    return test::Lees(naar);
+}
+
+// A native file keeps the family of its document, whether the checker ("--tvn") or the window of
+// the family's edition saved it: in an edition of each family, at every door (the main job, the
+// tool, the checker, the window's opening and its batch over native files), it is calculated
+// where the document is and refused where the document is, in the document's words.
+TEST(Deuren, EenTvnBestandWordtBerekendOfGeweigerdAlsZijnDocument) {
+    struct Document {
+        const char* voorbeeld;
+        const char* familie;  // as the refusal names it
+        const char* eigenEditie;
+        std::set<std::string> berekend;  // the editions that calculate it
+    };
+    const Document documenten[] = {
+        {"zuz/zandhoeve_melkvee_zuz013.xml", "ZUZ", "zuz_melkvee", {"zuz_melkvee"}},
+        {"zandhoeve_melkvee_zand_beweiden.xml", "Ombrisk", "vum_extern", {"vum_extern", "zuz_melkvee"}},
+        {"navigator/kleihoeve_navigator.xml", "Marvic", "qf_navigator", {"qf_navigator"}},
+    };
+    const struct {
+        const char* naam;
+        const char* programma;
+    } edities[] = {{"vum_extern", "prog_vum"}, {"zuz_melkvee", "prog_zuz"}, {"qf_navigator", "prog_qf"}};
+    test::TTijdelijkeMap tijdelijk;
+    const fs::path map = tijdelijk.Pad();
+    struct Invoer {
+        const Document* document;
+        fs::path pad;
+        bool tvn;
+    };
+    std::vector<Invoer> invoer;
+    for (const Document& d : documenten) {
+        const std::string stam = fs::path(d.voorbeeld).stem().string();
+        const fs::path doc = map / (stam + ".xml");
+        test::KopieerVoorbeeld(d.voorbeeld, doc);
+        invoer.push_back({&d, doc, false});
+        // Saved by the checker, and by the window of the document's own edition.
+        const fs::path check = map / ("check_" + stam);
+        const std::string checkTekst =
+            Uitvoer(std::string("\"") + TOLVANE_CHECK + "\" --kort --tvn \"" + check.string() + "\" \"" + doc.string() + "\"",
+                    map / "check.txt");
+        std::vector<fs::path> bewaard;
+        if (fs::exists(check))
+            for (const fs::directory_entry& e : fs::directory_iterator(check)) bewaard.push_back(e.path());
+        ASSERT_EQ(bewaard.size(), 1u) << checkTekst;
+        invoer.push_back({&d, map / (stam + "_check.tvn"), true});
+        fs::rename(bewaard.front(), invoer.back().pad);
+        test::TBatchVenster v(d.eigenEditie);
+        v.commandos.LeesXmlInvoer(doc.string(), false);
+        invoer.push_back({&d, map / (stam + "_venster.tvn"), true});
+        v.commandos.SchrijfTvnInvoer(invoer.back().pad.string());
+    }
+
+    for (const auto& e : edities) {
+        SCOPED_TRACE(e.naam);
+        const auto waarom = [&](const Document& d) {
+            return d.berekend.count(e.naam) ? std::string()
+                                            : std::string("het is een ") + d.familie + "-document en de editie " +
+                                                  e.naam + " (" + e.programma + ") rekent geen " + d.familie +
+                                                  "-documenten";
+        };
+        std::string namen;
+        for (const Invoer& i : invoer) namen += " \"" + i.pad.string() + "\"";
+        const std::string editie = std::string(" --editie ") + e.naam;
+        const std::string reken = Uitvoer(std::string("\"") + TOLVANE_REKEN + "\"" + editie + " --uit \"" +
+                                              (map / (std::string("uit_") + e.naam)).string() + "\"" + namen,
+                                          map / "reken.txt");
+        const std::string tool =
+            Uitvoer(std::string("\"") + TOLVANE_TOOL + "\" reken --samenvatting" + editie + namen, map / "tool.txt");
+        test::TBatchVenster venster(e.naam);
+        const fs::path batch = map / (std::string("batch_") + e.naam);
+        fs::create_directories(batch);
+        for (const Invoer& i : invoer)
+            if (i.tvn) fs::copy_file(i.pad, batch / i.pad.filename());
+        testing::internal::CaptureStderr();
+        UitvoerenAutomaatExtern(venster.automaat, {batch / "*.tvn"});
+        const std::string batchFouten = testing::internal::GetCapturedStderr();
+        int geweigerd = 0;
+        for (const Invoer& i : invoer) {
+            const std::string& naam = i.pad.string();
+            SCOPED_TRACE(naam);
+            const std::string w = waarom(*i.document);
+            // The main job: the document written, or the input refused by name.
+            const std::string deel = DeelVan(reken, naam);
+            ASSERT_FALSE(deel.empty()) << reken;
+            if (w.empty()) {
+                EXPECT_NE(deel.find("XML-bestand is aangemaakt"), std::string::npos) << deel;
+            } else {
+                EXPECT_NE(deel.find(naam + ": " + w), std::string::npos) << deel;
+                EXPECT_EQ(deel.find("XML-bestand is aangemaakt"), std::string::npos) << deel;
+            }
+            // The tool: its plans calculated, or the input refused by name.
+            EXPECT_EQ(tool.find("# " + naam + ": ") != std::string::npos, w.empty()) << tool;
+            EXPECT_EQ(tool.find(naam + ": " + w + "\n") != std::string::npos, !w.empty()) << tool;
+            // The checker: GOED, or the refusal.
+            const std::string check =
+                Uitvoer(std::string("\"") + TOLVANE_CHECK + "\" --kort" + editie + " \"" + naam + "\"", map / "check.txt");
+            if (w.empty()) {
+                EXPECT_NE(check.find("\nGOED\n"), std::string::npos) << check;
+            } else {
+                EXPECT_NE(check.find(": " + w), std::string::npos) << check;
+                EXPECT_NE(check.find("ONGELDIG"), std::string::npos) << check;
+            }
+            // The window's opening: the plan loaded, or the window left as it is with the refusal.
+            venster.commandos.NieuwBestand();
+            test::TOnthoudMeldingen meldingen;
+            if (i.tvn)
+                venster.commandos.LeesTvnInvoer(naam);
+            else
+                venster.commandos.LeesXmlInvoer(naam, false);
+            const std::string melding = "Bestand " + naam + " is niet ingelezen: " + w;
+            const auto& gezegd = meldingen.meldingen;
+            EXPECT_EQ(std::find(gezegd.begin(), gezegd.end(), melding) != gezegd.end(), !w.empty());
+            EXPECT_EQ(venster.venster.FPlanNaam.empty(), !w.empty());
+            if (!i.tvn) continue;
+            // The window's batch over native files.
+            const std::string regel =
+                "Bestand " + (batch / i.pad.filename()).string() + " is niet verwerkt: " + w + "\n";
+            EXPECT_EQ(batchFouten.find(regel) != std::string::npos, !w.empty()) << batchFouten;
+            if (!w.empty()) ++geweigerd;
+        }
+        EXPECT_EQ(venster.automaat.FnGeweigerd, geweigerd);
+    }
+    // Without an edition the main job calculates each file as the family's full edition, as its document.
+    std::string namen;
+    for (const Invoer& i : invoer) namen += " \"" + i.pad.string() + "\"";
+    const std::string reken =
+        Uitvoer(std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + (map / "uit").string() + "\"" + namen, map / "reken.txt");
+    static const std::regex editieRegel(": editie ([a-z_]+)\n");
+    std::string vanDocument;
+    for (const Invoer& i : invoer) {
+        SCOPED_TRACE(i.pad.string());
+        const std::string deel = DeelVan(reken, i.pad.string());
+        std::smatch m;
+        const std::string editie = std::regex_search(deel, m, editieRegel) ? m[1].str() : "(geen)";
+        if (!i.tvn) vanDocument = editie;
+        EXPECT_EQ(editie, vanDocument) << deel;
+        EXPECT_NE(deel.find("XML-bestand is aangemaakt"), std::string::npos) << deel;
+    }
+}
+
 }  // namespace
 }  // namespace tolvane
 
