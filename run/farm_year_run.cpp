@@ -416,6 +416,35 @@ void VulHistorieSleutels(const TBedrijfsjaar& jaar, TDumpInstelling& dump) {
     }
 }
 
+std::string SignaalKop(const std::string& bestand, std::size_t nr) {
+    return nr < 2 ? bestand : bestand + " (plan " + IntNaarTekst(static_cast<long long>(nr)) + ")";
+}
+
+std::string TRunSleutels::Uniek(const std::string& sleutel, const std::string& achtervoegsel, const char* wie,
+                                TMeldingen* meldingen) {
+    std::string uit = sleutel + achtervoegsel;
+    for (int n = 2; gegeven_.contains(uit); ++n) uit = sleutel + achtervoegsel + "_" + IntNaarTekst(n);
+    gegeven_.insert(uit);
+    if (uit != sleutel)
+        RunMeld(meldingen, "De sleutel \"" + sleutel + "\" is in deze run al gebruikt; " + wie +
+                               " heet in de dumptabellen \"" + uit + "\"");
+    return uit;
+}
+
+void TRunSleutels::Geef(const TBedrijfsjaar* jaar, TDumpInstelling& dump, TMeldingen* meldingen) {
+    if (jaar) VulHistorieSleutels(*jaar, dump);
+    const std::string eigen = dump.Sleutel;
+    dump.Sleutel = Uniek(eigen, "", "dit bedrijf", meldingen);
+    const THistorie* jaren = jaar ? jaar->Jaren() : nullptr;
+    if (!jaren) return;
+    // The farm's counter, so that its years stay recognisable as its own.
+    const std::string teller = dump.Sleutel.substr(eigen.size());
+    for (std::size_t j = 0; j < 2; ++j) {
+        if (!(j == 0 ? jaren->jnHistorie1() : jaren->jnHistorie2()) || dump.HistorieSleutels[j].empty()) continue;
+        dump.HistorieSleutels[j] = Uniek(dump.HistorieSleutels[j], teller, "dit historiejaar", meldingen);
+    }
+}
+
 void SchrijfDumpJaren(const std::string& dumpNaam, const TBedrijfsjaar& jaar, const std::string& versie,
                       TMeldingen* meldingen, TDumpInstelling dump) {
     VulHistorieSleutels(jaar, dump);

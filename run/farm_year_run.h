@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,27 @@ std::string DumpSleutel(const std::string& planNaam, const std::string& bestand)
 // key `dump.Sleutel`: each its own plan's key (DumpSleutel), and, where that is the key of
 // another of the farm's years (a shared plan name), that key with its own year after a blank.
 void VulHistorieSleutels(const TBedrijfsjaar& jaar, TDumpInstelling& dump);
+
+// The dump keys one run has given, so that two farms of one plan name keep their own rows in
+// its tables (tables 2 to 6 carry only the key). Rows a later run appends keep the plain key.
+class TRunSleutels {
+public:
+    // Completes `dump.Sleutel` (made by the caller, DumpSleutel) and, for a year `jaar`, its
+    // history years' keys (VulHistorieSleutels), each unique within the run: a key that meets
+    // one given earlier takes "_2", "_3", ..., as the run's file names do, and a farm's history
+    // years take their farm's counter. Each key so changed is told once in `meldingen`.
+    void Geef(const TBedrijfsjaar* jaar, TDumpInstelling& dump, TMeldingen* meldingen);
+
+private:
+    std::string Uniek(const std::string& sleutel, const std::string& achtervoegsel, const char* wie,
+                      TMeldingen* meldingen);
+    std::set<std::string> gegeven_;
+};
+
+// The line that heads a farm-year's block in a run's signal list: the file the farm came from,
+// the input document `bestand`; the `nr`-th farm of one document (from 2) adds " (plan <nr>)",
+// so that farms of one document, whatever their names, stay apart.
+std::string SignaalKop(const std::string& bestand, std::size_t nr);
 
 // Appends a run year's rows to the dump tables of `dumpNaam`, as its output document carries
 // them: the year under `dump.Sleutel`, then each history year that was calculated under its own

@@ -142,6 +142,7 @@ struct TRun {
     TSignaalBestand Signalen;
     std::size_t Blokken = 0;
     std::vector<TDumpRij> DumpRijen;
+    TRunSleutels Sleutels;  // the dump keys given in this run
     // The stem of the file being run's outputs (<stem>_out.xml, <stem>_<n>_rap<k>.pdf): its input
     // file's, made distinct within the run.
     std::string Stam;
@@ -158,7 +159,7 @@ struct TRun {
     TRun(const TRun&) = delete;
     TRun& operator=(const TRun&) = delete;
 
-    // One farm-year's block: the name of its input file, then its signals.
+    // One farm-year's block: its heading (SignaalKop), then its signals.
     void SchrijfSignalen(const std::string& kop, const TSignaleringen& invoer, const TSignaleringen& resultaat) {
         Signalen.SchrijfRegel(kop);
         SchrijfSignaleringRegels(Signalen, invoer, resultaat);
@@ -325,6 +326,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
              " niet doorgerekend, omdat het uitvoerdocument niet wordt geschreven");
         ToonNieuweMeldingen(getoond);
     };
+    std::size_t actueel = 0;  // the current-year plans taken so far
     for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
         if (plannen.HistorieNr(i) != 0) continue;
         const std::size_t nr = i + 1;
@@ -345,7 +347,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         // The plan is this run's own: it goes into the run whole, its screen input run where it
         // stands, and the year keeps it.
         const TPlan& plan = *eigen;
-        const std::string bestandNaam = plan.Invoer.Bestand_Naam;
+        ++actueel;
         Meld("BEDRIJF " + IntNaarTekst(plan.Invoer.Jaartal));
         TBedrijfsjaar jaar(nullptr);
         const THistorieBron historie = plannen.HistorieVan(plan.Invoer, normen);
@@ -376,7 +378,11 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         // A history year the plan has that failed fails the run: its figures are not what they say.
         if (jaar.HistorieMislukt)
             std::printf("%s: een historiejaar is niet doorgerekend\n", plan.PlanNaam.c_str());
-        const bool gevuld = VulUitvoerDocument(jaar, 0, plan.PlanNaam, dumpNaam, kVersie, Meldingenlijst(), doc, dump);
+        TDumpInstelling planDump = dump;
+        planDump.Sleutel = DumpSleutel(plan.PlanNaam, scherm.Bestand_Naam);
+        run.Sleutels.Geef(&jaar, planDump, Meldingenlijst());
+        const bool gevuld =
+            VulUitvoerDocument(jaar, 0, plan.PlanNaam, dumpNaam, kVersie, Meldingenlijst(), doc, planDump);
         ToonNieuweMeldingen(getoond);
         uitslag.AlleCompleet = uitslag.AlleCompleet && compleet && !jaar.HistorieMislukt;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
@@ -388,7 +394,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         // A manure check prints no report.
         if (opties.Rapport && compleet && !scherm.IsMestCheck)
             VraagRapporten(opties, run, keuze, i, nr, plan.PlanNaam, jaar.Uitvoer->RekenDatumTijd, getoond);
-        run.SchrijfSignalen(bestandNaam, jaar.SignInv, jaar.SignRes);
+        run.SchrijfSignalen(SignaalKop(bestand, actueel), jaar.SignInv, jaar.SignRes);
         uit.Schrijf();
     }
     if (!weigering.empty()) {
@@ -419,15 +425,17 @@ TBestandUitslag RekenNavigatorBestand(const std::string& bestand, const TPlanLij
     // The document and its rows carry the plan's own name, as at every other door; the file's
     // name heads the messages and names the reports.
     const std::string naam = plannen.empty() ? std::string() : plannen.front()->PlanNaam;
-    uitslag.Gevuld = VulNavigatorDocument(nav, naam, dumpNaam, kVersie, Meldingenlijst(), doc, run.Dump());
+    TDumpInstelling dump = run.Dump();
+    dump.Sleutel = DumpSleutel(naam, nav.Nav.FSchermInvoerProg.Bestand_Naam);
+    run.Sleutels.Geef(nullptr, dump, Meldingenlijst());
+    uitslag.Gevuld = VulNavigatorDocument(nav, naam, dumpNaam, kVersie, Meldingenlijst(), doc, dump);
     ToonNieuweMeldingen(getoond);
     std::printf("%s: %s\n", planNaam.c_str(), compleet ? "compleet" : "niet compleet");
     uitslag.AlleCompleet = compleet;
     // Without its document no signal block and no report.
     if (!uitslag.Gevuld) return uitslag;
     // The navigator's signals are those of its prognosis set.
-    run.SchrijfSignalen(act ? act->Invoer.Bestand_Naam : prog ? prog->Invoer.Bestand_Naam : bestand, nav.SignInv,
-                        nav.SignRes);
+    run.SchrijfSignalen(SignaalKop(bestand, 1), nav.SignInv, nav.SignRes);
     // The navigator's report is that of its prognosis set, with the actual set beside it.
     if (opties.Rapport && compleet)
         VraagRapporten(opties, run, keuze, 0, 1, planNaam, nav.Nav.FRekenUitvoerProg->RekenDatumTijd, getoond);

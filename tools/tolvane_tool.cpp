@@ -412,7 +412,7 @@ int Beschrijving(int argc, char** argv) {
 // signalen DOCUMENT... [--sgn FILE]: every plan is read, converted, checked and calculated, and
 // its input signals and then its result signals follow, one per line as the nine texts of the
 // signal joined by tabs. With --sgn the signals of all plans go into one signal list file (its
-// extension made ".sgn") as a batch writes it, each block headed by the plan's input file name;
+// extension made ".sgn") as a batch writes it, each block headed as the main job heads it (SignaalKop);
 // the file is written once the last plan is done, and only when it lists a plan. A plan that fails (reading, checks,
 // calculation or evaluation) is reported on standard error, exit code 1; one the run refused or
 // did not complete still lists the signals the run evaluated, as the main job's list has them.
@@ -452,6 +452,8 @@ int Signalen(int argc, char** argv) {
             bestand.Open(pad.string());
         }
         // Every plan the run converted, complete or refused: its signals as the run made them.
+        std::string vorigDocument;
+        std::size_t inDocument = 0;  // the plans of the document listed so far
         const auto schrijf = [&](const std::string& document, const tolvane::TPlan& plan, const TJaarExtra& extra) {
             // A navigator document's signals are the pair's, given once with its prognosis.
             if (!extra.SignInv) return;
@@ -462,7 +464,8 @@ int Signalen(int argc, char** argv) {
                                 sg.Categorie.c_str(), sg.Onderwerp.c_str(), sg.Soort.c_str(), sg.Kengetal.c_str(),
                                 sg.Waarde.c_str(), sg.Kenmerk.c_str(), sg.Actie.c_str());
             if (bestand.IsOpen()) {
-                bestand.SchrijfRegel(plan.Invoer.Bestand_Naam);
+                if (document != vorigDocument) vorigDocument = document, inDocument = 0;
+                bestand.SchrijfRegel(tolvane::SignaalKop(document, ++inDocument));
                 tolvane::SchrijfSignaleringRegels(bestand, *extra.SignInv, *extra.SignRes);
                 ++blokken;
             }
@@ -543,6 +546,9 @@ int Dump(int argc, char** argv) {
         tolvane::TDumpInstelling instelling;
         instelling.Programma = tolvane::prog_vum;
         instelling.BatchActief = true;
+        tolvane::TRunSleutels sleutels;
+        // A navigator document's two sets are one farm: the prognosis takes its actual set's key.
+        std::string setDocument, setSleutel, setGegeven;
         resultaat = VoorElkBerekendPlan(
             documenten, *normen,
             [&](const std::string& bestand, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
@@ -550,6 +556,13 @@ int Dump(int argc, char** argv) {
                 const tolvane::THistorie*, const TJaarExtra& extra) {
                 tolvane::TDumpInstelling rij = instelling;
                 rij.Sleutel = tolvane::DumpSleutel(plan.PlanNaam, plan.Invoer.Bestand_Naam);
+                if (!extra.Jaar && bestand == setDocument && rij.Sleutel == setSleutel) {
+                    rij.Sleutel = setGegeven;
+                } else {
+                    setDocument = bestand, setSleutel = rij.Sleutel;
+                    sleutels.Geef(extra.Jaar, rij, &meldingen);
+                    setGegeven = rij.Sleutel;
+                }
                 // A year with the history years calculated with it: a row each, as the main job.
                 if (extra.Jaar)
                     tolvane::SchrijfDumpJaren(dumpNaam, *extra.Jaar, versie, &meldingen, rij);

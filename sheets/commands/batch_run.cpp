@@ -387,6 +387,7 @@ void TAutomaat::LeesEnVerwerk(TSignaalBestand& signalen) {
             if (r) r->BatchHoudtPlannen = false;
             a.FIsActief = false;
             a.exports_.BatchActief = false;
+            a.exports_.RunSleutels = nullptr;
             a.StopZichtbaar = a.PdfZichtbaar = a.XmlZichtbaar = a.EvalZichtbaar = false;
             a.DirectoryAan = true;
         }
@@ -432,6 +433,8 @@ void TAutomaat::LeesEnVerwerk(TSignaalBestand& signalen) {
 
 void TAutomaat::VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& signalen) {
     FDmpBestand = (fs::path(map_) / "Multi" / "bedrijven.dmp").string();
+    sleutels_ = TRunSleutels{};
+    exports_.RunSleutels = &sleutels_;
     FnPdfFiles = FnVerwerkt = FnInvoerOk = FnResultOk = 0;
     LstAutomat.clear();
     std::size_t geldig = 0;
@@ -669,6 +672,7 @@ TAutomaat::TUitvoerXml TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std
         // Named and keyed by the plan's own name, as the main job names and keys it.
         const std::string planNaam = UitvoerPlanNaam(plan.PlanNaam, bron_[huidig_]);
         dump.Sleutel = DumpSleutel(planNaam, bron_[huidig_]);
+        sleutels_.Geef(&reken->Jaar(), dump, Meldingenlijst());
         xml::Document doc;
         // What the one run returned: the year, its history years, signals and screening.
         if (!VulUitvoerDocument(reken->Jaar(), 0, planNaam, FDmpBestand, ProgrammaTekst(), Meldingenlijst(), doc, dump))

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/screen_input.h"
+#include "run/farm_year_run.h"
 #include "sheets/commands/exports.h"
 #include "sheets/commands/file_commands.h"
 
@@ -120,6 +121,7 @@ private:
     std::vector<std::string> bron_;  // the input file of each plan
     std::vector<std::string> uitvoerNaam_;  // the name each plan's outputs take
     std::size_t huidig_ = 0;         // the plan being processed
+    TRunSleutels sleutels_;          // the dump keys given in the pass
     std::vector<std::string> bestanden_;  // the listed input files, by name
     std::vector<std::string> eindmeldingen_;
 };

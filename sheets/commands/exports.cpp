@@ -232,6 +232,11 @@ bool TExportCommandos::ExporterenNaarDumpfile(const std::string& aDmpFile) {
         instelling.ActieveFactorenSetID = ActieveFactorenSetID();
         instelling.Sleutel = DumpSleutelVenster();
         const TRekenInvoer& invoer = RekenInvoer();
+        const auto* gerekend = dynamic_cast<const TRekenDiensten*>(venster_.Reken);
+        if (gerekend && !gerekend->Gerekend()) gerekend = nullptr;
+        if (RunSleutels)
+            RunSleutels->Geef(venster_.Release() != qf_navigator && gerekend ? &gerekend->Jaar() : nullptr, instelling,
+                              Meldingenlijst());
         if (venster_.Release() == qf_navigator) {
             // A navigator document's rows are both sets', as the run's writer places them in
             // the main job's output: the document made here only carries them.
@@ -244,10 +249,10 @@ bool TExportCommandos::ExporterenNaarDumpfile(const std::string& aDmpFile) {
             // A manure check has no rows, at the main job as here.
             if (rijen.empty()) return false;
             VoegDumpRijenToe(rijen, instelling, Meldingenlijst());
-        } else if (const auto* d = dynamic_cast<const TRekenDiensten*>(venster_.Reken); d && d->Gerekend()) {
+        } else if (gerekend) {
             // The year with the history years the run calculated with it, each a row of its own,
             // as the main job writes them.
-            SchrijfDumpJaren(aDmpFile, d->Jaar(), ProgrammaTekst(), Meldingenlijst(), instelling);
+            SchrijfDumpJaren(aDmpFile, gerekend->Jaar(), ProgrammaTekst(), Meldingenlijst(), instelling);
         } else {
             SchrijfDumpfile(aDmpFile, nullptr, nullptr, nullptr, nullptr, ProgrammaTekst(), *scherm, invoer,
                             RekenUitvoer(), Meldingenlijst(), instelling);

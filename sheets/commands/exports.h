@@ -51,6 +51,8 @@ TMailBericht MaakMailBericht(const THoofdvenster& venster, const std::string& be
 // The message as an unsent .eml text (MIME, the body and each attachment in base64).
 std::string MailTekst(const TMailBericht& bericht);
 
+class TRunSleutels;
+
 class TExportCommandos {
 public:
     // Everything given must outlive the commands. The window's export buttons and menu items run
@@ -85,6 +87,8 @@ public:
 
     // Set by a running batch: the window holds a calculated plan, the dump writer asks nothing.
     bool BatchActief = false;
+    // Set by a running batch: the dump keys its run has given, so that each farm keeps its own.
+    TRunSleutels* RunSleutels = nullptr;
     // Set while the factor-set dialog holds sets: the dump rows carry the active set.
     bool HeeftFactorSets = false;
 

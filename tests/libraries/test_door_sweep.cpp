@@ -306,8 +306,8 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     a.MetSignaallijst = true;
     a.Boerderijen = gegeven;
     if (!xml)
-        for (const auto& [farm, namen] : bestanden)
-            for (const std::string& naam : namen) a.Stam[farm].push_back(fs::path(naam).stem().string());
+        for (const auto& [farm, farmNamen] : bestanden)
+            for (const std::string& naam : farmNamen) a.Stam[farm].push_back(fs::path(naam).stem().string());
     return a;
 }
 
@@ -756,10 +756,6 @@ struct TBekend {
     bool AlleenVerdereZaden = false;
 };
 
-// The issues the rows below wait on, by their subject.
-constexpr const char* kBestanden =
-    "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
-
 constexpr TBekend kBekendeVerschillen[] = {
     // --- point 3: the window's ranges ------------------------------------------------------------
     {"reken", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "niet compleet", "3",
@@ -779,11 +775,10 @@ constexpr TBekend kBekendeVerschillen[] = {
      "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "two farms of one plan name saved side by side as native files: the second takes a counter (\"_2\") so that it "
      "overwrites neither, and its plan is that file's name, as opening it names it"},
-    {".*", ".*", ".*", "\\bnaam-gedeeld\\b", "dmp[2-6] rij", "nieuw",
-     "two farms of one plan name in one dump share its key naaminv, and tables 2 to 6 hold no KvK number or year: where "
-     "one of them has no row in a table (option 1, no history) the main job's rows of that table cannot be told apart",
-     true},
-    // --- waiting on other issues, by their subject ------------------------------------------------
+    {".*", ".*", ".*", "\\bnaam-gedeeld\\b", "dmp\\d naaminv|uitvoer .*/naaminv", "ontwerp",
+     "two farms of one plan name in one run: a key met before takes a counter (\"_2\") so that every table's rows stay "
+     "each farm's own; a door of one farm at a time (the window, a library) gives none, and the counter follows the "
+     "door's order of farms"},
     // --- a ZUZ document of several plans ------------------------------------------------------------
     {"venster|saltek", ".*", "zuz", "\\btwee-plannen\\b", "plan ontbreekt", "ontwerp",
      "a ZUZ document of two plans: the window reads its first plan and Saltek calculates only that one, each saying that "
@@ -791,11 +786,11 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"opslaanals", ".*", "zuz", "\\btwee-plannen\\b", "plan ontbreekt( zonder melding)?", "ontwerp",
      "Save As writes the one plan the window holds, which the window said when it read the document: the native file "
      "opened again is that plan alone"},
-    {"batch|batch-natief|tvn|opslaanals|saltek|venster", ".*", "zuz", "\\bnaam-lang\\b.*\\btwee-plannen\\b",
-     "dmp1 rij|dmp1 naaminv|uitvoer PLAN/ALGEMEEN/plannaam|uitvoer PLAN/DUMPFILES/Dmp1/naaminv", kBestanden,
-     "two plans of one document whose names meet once the reader cuts them at 50 characters: the main job keys both "
-     "farms' rows alike, and the native file of the second takes a counter, which names the plan opened from it"},
-    // --- found by the sweep, in no issue yet ------------------------------------------------------
+    {"tvn|batch|batch-natief", ".*", "zuz", "\\bnaam-lang\\b.*\\btwee-plannen\\b",
+     "dmp1 naaminv|uitvoer PLAN/ALGEMEEN/plannaam|uitvoer PLAN/DUMPFILES/Dmp1/naaminv", "ontwerp",
+     "two plans of one document whose names meet once the reader cuts them at 50 characters: the native file of the "
+     "second takes a counter (\"_2\") so that it overwrites neither, and its plan is that file's name, as opening it "
+     "names it"},
 };
 
 struct TBekendRegex {

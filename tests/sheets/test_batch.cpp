@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -1214,7 +1215,7 @@ TEST(Deuren, HistoriejarenAanElkeDeurVanHetVenster) {
                                         "OPFOKBEDRIJF DE VEENHOEVE 2023",
                                         "OPFOKBEDRIJF DE VEENHOEVE 2024",
                                         "OPFOKBEDRIJF DE VEENHOEVE 2025",
-                                        "OPFOKBEDRIJF DE VEENHOEVE 2025"};
+                                        "OPFOKBEDRIJF DE VEENHOEVE 2025_2"};
     const std::string weigering = "Opfokbedrijf De Veenhoeve 2025: HISTORIE 2024 - " + (docs / "pinken.xml").string() +
                                   ", plan Opfokbedrijf De Veenhoeve 2024\n\nAantal toegedeelde pinken over stallen is "
                                   "ongelijk aan aantal pinken totaal.\nMet deze invoer kan niet (meer) gerekend worden";
@@ -1458,6 +1459,147 @@ TEST(Deuren, GeweigerdBedrijfHoudtZijnInvoersignaleringenAanElkeDeur) {
         EXPECT_EQ(b.automaat.FnVerwerkt, 1);
         EXPECT_EQ(b.automaat.FnResultOk, 0);
         EXPECT_EQ(SignaalRegels(test::Lees(b.automaat.LblSgnFile)), verwacht);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// A dump table's data rows (without CR), by table number, of the tables beside `basis`.
+std::map<int, std::vector<std::string>> TabelRijenPerNummer(const fs::path& basis) {
+    std::map<int, std::vector<std::string>> tabellen;
+    for (int i = 1; i <= 6; ++i) {
+        const fs::path tabel = fs::path(DumpTabelBestand(basis.string(), i));
+        if (!fs::exists(tabel)) continue;
+        const auto regels = test::Regels(test::Lees(tabel.string()));
+        for (std::size_t r = 1; r < regels.size(); ++r) {
+            std::string regel = regels[r];
+            if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+            if (!regel.empty()) tabellen[i].push_back(regel);
+        }
+    }
+    return tabellen;
+}
+
+std::size_t KeerGezegd(const std::string& tekst, const std::string& stuk) {
+    std::size_t n = 0;
+    for (auto p = tekst.find(stuk); p != std::string::npos; p = tekst.find(stuk, p + 1)) ++n;
+    return n;
+}
+
+// Two farms of two farmers, both "Melkveebedrijf 2025", in one run of each dump door: every
+// table's rows are each farm's own (its rows when run alone), the second farm's under its key
+// with a counter, told once; the signal list heads each farm's block with a file that is there.
+TEST(Deuren, TweeBedrijvenVanEenPlanNaamHoudenElkHunEigenRegels) {
+    test::TTijdelijkeMap tijd;
+    const fs::path map = tijd.Pad();
+    const test::THistorieBedrijf f;
+    using V = test::THistorieBedrijf;
+    const std::string naam = "Melkveebedrijf 2025", sleutel = "MELKVEEBEDRIJF 2025";
+    // Farm a on option 1 (no full cycle: table 1 only), another farmer, fewer calves and
+    // heifers; farm b as the example, on option 2.
+    std::string a = V::Vervang(f.Plan(2025, 0, naam), "<optienr>2</optienr>", "<optienr>1</optienr>");
+    a = V::Vervang(a, "<veehouder>M.C. Verhoef</veehouder>", "<veehouder>J. de Boer</veehouder>");
+    a = V::Vervang(a, "<kvk_nummer>29571046</kvk_nummer>", "<kvk_nummer>31887204</kvk_nummer>");
+    a = V::Vervang(V::Vervang(a, "<aanwezig>138</aanwezig>", "<aanwezig>117</aanwezig>"), "<nkalf>138</nkalf>",
+                   "<nkalf>117</nkalf>");
+    const std::map<std::string, std::string> documenten{{"a", f.Document({a})}, {"b", f.Document({f.Plan(2025, 0, naam)})}};
+    // The folder of one run over `wie`: its documents, and what the doors write.
+    const auto maakMap = [&](const std::string& run, const std::vector<std::string>& wie) {
+        const fs::path m = map / run;
+        fs::create_directories(m / "uit");
+        for (const std::string& w : wie) test::Schrijf((m / (w + ".xml")).string(), documenten.at(w));
+        return m;
+    };
+    const auto opdracht = [](const std::string& programma, const std::string& args, const fs::path& log) {
+        return std::system((std::string("\"") + programma + "\" " + args + " > \"" + log.string() + "\" 2>&1").c_str());
+    };
+    const std::string melding = "De sleutel \"" + sleutel + "\" is in deze run al gebruikt; dit bedrijf heet in de "
+                                "dumptabellen \"" + sleutel + "_2\"";
+    struct TDeur {
+        const char* Naam;
+        // Runs the door over the folder's documents; gives the dump base and what it said.
+        std::function<std::pair<fs::path, std::string>(const fs::path&, const std::vector<std::string>&)> Voer;
+    };
+    const auto batch = [&](bool xml) {
+        return [&, xml](const fs::path& m, const std::vector<std::string>&) {
+            test::TBatchVenster b;
+            b.automaat.KiesMap(m.string());
+            b.automaat.ChkXml = xml;
+            b.automaat.BtnVerwerkenClick();
+            return std::pair{m / "Multi" / "bedrijven.dmp", test::Lees(b.automaat.LblLogFile)};
+        };
+    };
+    const auto docs = [](const fs::path& m, const std::vector<std::string>& wie) {
+        std::string s;
+        for (const std::string& w : wie) s += " \"" + (m / (w + ".xml")).string() + "\"";
+        return s;
+    };
+    const std::vector<TDeur> deuren{
+        {"tolvane-reken",
+         [&](const fs::path& m, const std::vector<std::string>& wie) {
+             EXPECT_EQ(opdracht(TOLVANE_REKEN, "--uit \"" + (m / "uit").string() + "\" --dump bedrijven.dmp" + docs(m, wie),
+                                m / "log.txt"),
+                       0);
+             return std::pair{m / "uit" / "bedrijven.dmp", test::Lees((m / "log.txt").string())};
+         }},
+        {"tolvane-tool dump",
+         [&](const fs::path& m, const std::vector<std::string>& wie) {
+             EXPECT_EQ(opdracht(TOLVANE_TOOL, "dump --map \"" + (m / "uit").string() + "\"" + docs(m, wie), m / "log.txt"), 0);
+             return std::pair{m / "uit" / "Bedrijven.dmp", test::Lees((m / "log.txt").string())};
+         }},
+        {"batch", batch(false)},
+        {"batch met XML", batch(true)},
+    };
+    for (std::size_t d = 0; d < deuren.size(); ++d) {
+        const TDeur& deur = deuren[d];
+        SCOPED_TRACE(deur.Naam);
+        const std::string stam = "deur" + std::to_string(d);
+        const auto alleenA = TabelRijenPerNummer(deur.Voer(maakMap(stam + "_a", {"a"}), {"a"}).first);
+        const auto alleenB = TabelRijenPerNummer(deur.Voer(maakMap(stam + "_b", {"b"}), {"b"}).first);
+        const auto [basis, log] = deur.Voer(maakMap(stam + "_ab", {"a", "b"}), {"a", "b"});
+        // Farm a alone fills table 1 only, the full cycle's farm all six.
+        ASSERT_EQ(alleenA.size(), 1u);
+        ASSERT_EQ(alleenB.size(), 6u);
+        std::map<int, std::vector<std::string>> verwacht = alleenA;
+        for (const auto& [tabel, rijen] : alleenB)
+            for (const std::string& rij : rijen) {
+                ASSERT_TRUE(rij.starts_with(sleutel + "@")) << rij;
+                verwacht[tabel].push_back(sleutel + "_2" + rij.substr(sleutel.size()));
+            }
+        auto samen = TabelRijenPerNummer(basis);
+        for (auto* t : {&verwacht, &samen})
+            for (auto& [tabel, rijen] : *t) std::sort(rijen.begin(), rijen.end());
+        EXPECT_EQ(samen, verwacht);
+        EXPECT_NE(alleenA.at(1), alleenB.at(1));
+        EXPECT_EQ(KeerGezegd(log, melding), 1u) << log;
+    }
+
+    // The signal lists: each block headed by a file that is there, no two alike.
+    const fs::path m = maakMap("signalen", {"a", "b"});
+    ASSERT_EQ(opdracht(TOLVANE_REKEN, "--uit \"" + (m / "uit").string() + "\"" + docs(m, {"a", "b"}), m / "log.txt"), 0);
+    ASSERT_EQ(opdracht(TOLVANE_TOOL, "signalen --sgn \"" + (m / "tool.sgn").string() + "\"" + docs(m, {"a", "b"}),
+                       m / "log2.txt"),
+              0);
+    test::TBatchVenster b;
+    b.automaat.KiesMap(m.string());
+    b.automaat.BtnVerwerkenClick();
+    for (const fs::path& sgn : {m / "uit" / "Bedrijven.sgn", m / "tool.sgn", m / "Multi" / "Bedrijven.sgn"}) {
+        SCOPED_TRACE(sgn.string());
+        const auto regels = test::Regels(test::Lees(sgn.string()));
+        std::vector<std::string> koppen;
+        bool kop = true;
+        for (std::string r : regels) {
+            if (!r.empty() && r.back() == '\r') r.pop_back();
+            if (kop && !r.empty()) koppen.push_back(r);
+            kop = r.empty();
+        }
+        ASSERT_EQ(koppen.size(), 2u);
+        EXPECT_NE(koppen[0], koppen[1]);
+        for (const std::string& k : koppen) EXPECT_TRUE(fs::exists(k)) << k;
     }
 }
 

@@ -122,8 +122,10 @@ def main():
             open(pad, "w", encoding="utf-8").write(tekst.replace("".join(blokken), blokken[0]))
         rc, _, err = draai([sys.executable, os.path.join(pyvoorbeelden, naam + "_bereken.py"), pad,
                             "--bibliotheek", os.path.join(libmap, so), "--map", libwerk, "--uit", libuit] + historie)
-        verwacht = [zonder_beginvoorraad(p) for p in plannen(open(os.path.join(hoofd, stam + "_out.xml"),
-                                                                  encoding="utf-8").read())]
+        # One farm in several documents of the main job's one run takes a counter in its dump key
+        # past the first, which the library, one document a call, does not give.
+        verwacht = [zonder_beginvoorraad(zonder_teller(p)) for p in plannen(open(os.path.join(hoofd, stam + "_out.xml"),
+                                                                                 encoding="utf-8").read())]
         gekregen = ([zonder_beginvoorraad(p) for p in plannen(open(libuit, encoding="utf-8").read())]
                     if os.path.exists(libuit) else [])
         if rc != 0 or gekregen != verwacht:
@@ -140,6 +142,12 @@ def main():
     fouten += weigeringen(reken, tool, voorbeelden, libmap, pyvoorbeelden, os.path.join(map_, "weigeringen"))
     print("\n".join(fouten) if fouten else "%d documenten: elke deur hetzelfde" % len(bestanden))
     return 1 if fouten else 0
+
+
+def zonder_teller(plan):
+    """The plan with the run's counter taken off its dump keys, and without the message that told it."""
+    plan = re.sub(r"(<naaminv>[^<]*?)_\d+</naaminv>", r"\1</naaminv>", plan)
+    return re.sub(r"\n *<Message>De sleutel [^\n]* is in deze run al gebruikt;[^\n]*</Message>", "", plan)
 
 
 def weigeringen(reken, tool, voorbeelden, libmap, pyvoorbeelden, map_):

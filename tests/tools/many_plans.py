@@ -36,7 +36,9 @@ if re.findall(r"^(\S.*): compleet$", uit.stdout, re.M) != ["%s %d" % (naam, i) f
 if not fouten:
     uitvoer = open(os.path.join(map_, "veel_out.xml"), encoding="utf-8").read()
     blokken = re.findall(r"  <PLAN>.*?\n  </PLAN>\n", uitvoer, re.S)
-    gelijk = [re.sub(re.escape(naam) + r" \d+", "NAAM", b, flags=re.I) for b in blokken]
+    # The one history year is each plan's: past the first it takes a counter in the dump, told once.
+    gelijk = [re.sub(re.escape(naam) + r"(?: \d+)?(?:_\d+)?", "NAAM", b, flags=re.I) for b in blokken]
+    gelijk = [re.sub(r"\n *<Message>De sleutel [^\n]* is in deze run al gebruikt;[^\n]*</Message>", "", b) for b in gelijk]
     if len(blokken) != N:
         fouten.append("%d PLANs in plaats van %d" % (len(blokken), N))
     for i, b in enumerate(gelijk):

@@ -223,8 +223,8 @@ TEST(TolvaneRekenBestanden, ASecondRunOnTheFolderIsRefused) {
         // The run that wrote them (the one that was not refused), its two farm-years whole in the
         // list and in the log.
         const std::string sgn = Lees(uit / "Bedrijven.sgn"), log = Lees(uit / "tolvane-reken.log");
-        EXPECT_EQ(Tel(sgn, "/Hoeve Oost.tvn\r\n"), 1u) << sgn;
-        EXPECT_EQ(Tel(sgn, "/Hoeve West.tvn\r\n"), 1u) << sgn;
+        EXPECT_EQ(Tel(sgn, "/twee_plannen.xml\r\n"), 1u) << sgn;
+        EXPECT_EQ(Tel(sgn, "/twee_plannen.xml (plan 2)\r\n"), 1u) << sgn;
         EXPECT_EQ(Tel(log, "\nBEDRIJF "), 2u) << log;
         EXPECT_EQ(Tel(log, "\nBEDRIJF 2022\r\n"), 1u) << log;
     }

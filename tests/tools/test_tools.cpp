@@ -425,9 +425,10 @@ TEST(TolvaneReken, WritesTheSignalListBesideItsDocuments) {
     const std::string sgn = Lees(map / "Bedrijven.sgn");
     EXPECT_NE(u.Tekst.find("Signaleringen zijn opgeslagen in: " + (map / "Bedrijven.sgn").string()), std::string::npos)
         << u.Tekst;
-    EXPECT_EQ(sgn.rfind(std::string(TOLVANE_EXAMPLES) + "/Zandhoeve 2025.tvn\r\n\t", 0), 0u) << sgn;
-    EXPECT_NE(sgn.find("\r\n\r\n" + kFixtures + "/Hoeve Oost.tvn\r\n"), std::string::npos) << sgn;
-    EXPECT_NE(sgn.find("\r\n\r\n" + kFixtures + "/Hoeve West.tvn\r\n"), std::string::npos) << sgn;
+    // Each block headed by its input document, the second farm of a document by its number too.
+    EXPECT_EQ(sgn.rfind(kZandhoeve + "\r\n\t", 0), 0u) << sgn;
+    EXPECT_NE(sgn.find("\r\n\r\n" + kFixtures + "/twee_plannen.xml\r\n"), std::string::npos) << sgn;
+    EXPECT_NE(sgn.find("\r\n\r\n" + kFixtures + "/twee_plannen.xml (plan 2)\r\n"), std::string::npos) << sgn;
     EXPECT_TRUE(sgn.ends_with("\r\n\r\n"));
     EXPECT_EQ(Tel(sgn, "\n"), Tel(sgn, "\r\n"));
     const std::string uit = Lees(map / "zandhoeve_melkvee_zand_beweiden_out.xml") + Lees(map / "twee_plannen_out.xml");
