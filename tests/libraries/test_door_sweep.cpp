@@ -976,8 +976,10 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
             hoofd.Dumps.VervangRijen(zonder.Dumps);
         }
         std::map<std::string, std::string> meldingen;
+        // Only a farm calculated with the cycle reads EXTRA at any door; without it (optie1) no
+        // door, the library neither, has anything of it to leave out.
         for (const TBoerderij& f : farms)
-            if (std::regex_search(f.Doc.Paden, std::regex("\\bEXTRA\\b")))
+            if (std::regex_search(f.Doc.Paden, std::regex("\\bEXTRA\\b")) && !std::regex_search(f.Doc.Paden, std::regex("\\boptie1\\b")))
                 meldingen[f.Doc.Naam] = "EXTRA (aangepaste gewichten, pensfermentatie, methaanoxidatie) wordt in een rekenbibliotheek niet meegerekend";
         const char* bib = familie == TFamilie::ombrisk ? "drelmo" : familie == TFamilie::zuz ? "saltek" : "fenrow";
         const TAntwoord b = Bibliotheek(map / "bibliotheek", alle, familie);
