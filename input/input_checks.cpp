@@ -779,7 +779,12 @@ void Melkstallen(const TSchermInvoer& si, const TRekenInvoer& ri, TBevindingen& 
 
 // --- K and L: bedding -----------------------------------------------------------------------
 
-void StrooiselPartijen(const TSchermInvoer& si, TBevindingen& meld) {
+void StrooiselPartijen(const TSchermInvoer& si, const TRekenInvoer& ri, TBevindingen& meld) {
+    // The straw of the farm's own arable branch is the grid's first row, which the window holds
+    // to the same rule: no more sold and left at the end than the crops gave.
+    const float eigen = static_cast<float>(static_cast<E>(ri.StrAkkerbouw.kg) - TekstNaarGetal(si.StrooiIntern_Afv) -
+                                           TekstNaarGetal(si.StrooiIntern_Ev));
+    if (Round(eigen) < 0) meld("Verbruik strooisel is negatief: ", "Levering akkerbouw");
     for (const RecStrooiselPartij& p : si.Strooisels) {
         if (p.Omschr.empty()) continue;
         const float verbruik = static_cast<float>(static_cast<E>(TekstNaarGetal(p.Aanvoer)) -
@@ -916,7 +921,7 @@ void Kringloop(const TSchermInvoer& si, const TRekenInvoer& ri, const TNormen& n
     Kunstmest(ri, meld);
     Toedieningsmethoden(si, ri, meld);
     Melkstallen(si, ri, meld);
-    StrooiselPartijen(si, meld);
+    StrooiselPartijen(si, ri, meld);
     StrooiselTotalen(ri, meld);
     EnergieMelkstallen(ri, meld);
     EigenEnergie(ri, meld);

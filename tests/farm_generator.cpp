@@ -264,6 +264,9 @@ struct TBedrijf {
     bool Luchtwasser = false;      // a cow housing with an air scrubber
     bool ScheidenStal = false, ScheidenDigest = false;  // separation of housed slurry, of digestate
     bool EigenStro = false;        // own straw taken off the arable land, some left at the end
+    // The straw the cereals and grass seed left for bedding (t), as the arable section wrote it:
+    // what the bedding section sells and keeps of it comes out of this.
+    mutable double StroGeleverd = 0;
     bool AmsTweede = false;        // of two parlours, the automatic one second
     bool HistAnder = false;        // history years of another herd, land and lots
     bool HistVoorraad = false;     // the current year begins with last year's end stocks
@@ -1138,6 +1141,7 @@ void Intensief(TXml& x, const TBedrijf& b) {
 
 void Akkerbouw(TXml& x, const TBedrijf& b) {
     TLoting r(Zaad(b.Zaad, "akkerbouw"));
+    b.StroGeleverd = 0;
     bool aanwezig = b.Braak > 0;
     for (std::size_t k = 0; k < 15; ++k) aanwezig = aanwezig || b.AkkerH[k] + b.AkkerV[k] + b.OpGras[k] + b.OpMais[k] > 0;
     x.Open("AKKERBOUW");
@@ -1167,7 +1171,11 @@ void Akkerbouw(TXml& x, const TBedrijf& b) {
         x.Getal("hpgehafp", opp > 0 ? g.P * r.Uniform(0.9, 1.1) : 0, 2);
         const bool stro = g.Stro && opp > 0;
         x.Getal("bpafvoer", stro ? b.S(opp * r.Uniform(1.5, 3.5)) : 0, 1);
-        x.Getal("bpstrooi", stro && r.Kans(0.5) ? b.S(opp * r.Uniform(0.3, 1.2)) : 0, 1);
+        // A farm that sells or keeps own straw has some of every straw crop's.
+        const bool strooi = stro && r.Kans(0.5);
+        const double bpStrooi = strooi || (stro && b.EigenStroAan()) ? b.S(opp * r.Uniform(0.3, 1.2)) : 0;
+        x.Getal("bpstrooi", bpStrooi, 1);
+        b.StroGeleverd += Rond(bpStrooi, 1);
         x.Getal("bpgehafn", stro ? r.Uniform(4.5, 6.5) : 0, 2);
         x.Getal("bpgehafp", stro ? r.Uniform(0.8, 1.2) : 0, 2);
         x.Sluit("oogst");
@@ -1729,9 +1737,9 @@ void Huisvesting(TXml& x, const TBedrijf& b) {
     x.Open("Strooisel");
     x.Open("Akkerbouw");
     // Straw of the farm's own cereals or grass seed taken off for bedding, some left at the end.
-    const double stroOpp = b.AkkerH[5] + b.AkkerV[5] + b.OpGras[5] + b.OpMais[5] + b.AkkerH[7] + b.AkkerV[7];
+    // Of the straw the crops left (less some 4 % lost in store), a quarter to a half sold.
     TLoting rst(Zaad(b.Zaad, "eigen-stro"));
-    const double stro = b.EigenStroAan() ? Rond(b.S(stroOpp * rst.Uniform(400, 1100)), -1) : 0;
+    const double stro = b.EigenStroAan() ? Rond(b.StroGeleverd * 1000 * rst.Uniform(0.25, 0.55), -1) : 0;
     x.Getal("afvoer", stro);
     x.Getal("vrdeind", stro > 0 ? Rond(stro * rst.Uniform(0.1, 0.3), -1) : 0);
     x.Sluit("Akkerbouw");

@@ -367,6 +367,22 @@ TEST_F(Kringloop, StrooiselPartijenEnTotalen) {
               "Toedeling stro als strooisel is ongelijk aan 100%: 80%\n");
 }
 
+// Own straw sold and left at the end beyond what the arable branch gave: refused by name, as the
+// window refuses its first bedding row, though bought straw keeps the total use positive.
+TEST_F(Kringloop, EigenStroNietMeerAfgevoerdDanGeleverd) {
+    si.Strooisels[1] = RecStrooiselPartij{"Stro kalverhokken", 1, "14300", "0", "2020", "1900", "4.62", "0.81"};
+    si.StrooiIntern_Afv = "3190";
+    si.StrooiIntern_Ev = "730";
+    const auto geleverd = [](TRekenInvoer& r) {
+        r.StrAkkerbouw = RecStrTotaal{1728, 14.2f, 2.35f};
+        r.Strooisel_Stro.Verbruik = RecStrTotaal{12228, 47.5f, 9.1f};
+        r.Strooisel_Stro.Bestemming = RecStrooiBest{100, 0, 0};
+    };
+    EXPECT_EQ(Bevindingen(geleverd), "Verbruik strooisel is negatief: Levering akkerbouw\n");
+    si.StrooiIntern_Afv = "990";
+    EXPECT_EQ(Bevindingen(geleverd), "");
+}
+
 // --- M, N and O: energy ----------------------------------------------------------------------
 
 TEST_F(Kringloop, EnergiebronVoorWarmWater) {

@@ -636,11 +636,16 @@ bool HuidigJaarCompleet(const std::string& log) {
 // protein than their norm assumes retain less than nothing; in a cycle it is the term of the
 // herd's stock change by which the farm cycle closes on the manure they leave. The dairy herd's
 // retention, from body weights and milk, is a flow.
+//
+// The herd balance's animals out (`kring<n>_veeafv_vee`) is no flow either: the herd's retention
+// less milk less the stock change of the livestock, so animals sold less animals bought less what
+// the other grazers retain. A farm that buys more than it sells, or keeps grazers that grow and
+// sells none, has less than nothing there; the report shows it with the stock change ("vlees").
 void EigenschappenVanUitvoer(const deurtest::TVeldenDocument& d, std::vector<TVerschil>& uit) {
     static const std::regex kring("(^|/)(kringbed|kringbod)_check[12]$");
     static const std::regex stroom("(^|_)(pc)?tan(_|$)|excr|vastleg|uitsch|(^|_)vrd|aanv|afv|prod", std::regex::icase);
     static const std::regex geenStroom(
-        "voordeel|mut|bal|over|verl|emi|check|minafv|minaan|mestafz|co2|ch4|cgrond|cminer|vastleg_ovg",
+        "voordeel|mut|bal|over|verl|emi|check|minafv|minaan|mestafz|co2|ch4|cgrond|cminer|vastleg_ovg|veeafv_vee",
         std::regex::icase);
     for (const auto& [pad, tekst] : d.Velden) {
         // Only a residual or a negative number is looked at further (thousands of fields a farm).
@@ -664,8 +669,9 @@ void EigenschappenVanUitvoer(const deurtest::TVeldenDocument& d, std::vector<TVe
     }
 }
 
-// The properties on a farm's fields: the other grazers' retention below nothing passes; a
-// negative excretion or dairy herd's retention beside it does not, nor a cycle that does not close.
+// The properties on a farm's fields: the other grazers' retention and the herd's animals out
+// below nothing pass; a negative excretion, dairy herd's retention or milk beside them does not,
+// nor a cycle that does not close.
 TEST(EigenschappenVanUitvoer, DeVastleggingVanOverigeGraasdierenIsGeenStroom) {
     deurtest::TVeldenDocument d;
     d.Velden = {
@@ -674,6 +680,8 @@ TEST(EigenschappenVanUitvoer, DeVastleggingVanOverigeGraasdierenIsGeenStroom) {
         {"PLAN/DUMPFILES/Dmp3/nvastleg_ovg_mlk", "-5.20"},  // of the herd's 13569 kg N
         {"PLAN/DUMPFILES/Dmp1/vastleg_mlk_N", "13569"},
         {"PLAN/DUMPFILES/Dmp1/excrbr_ovg_N", "706"},
+        {"PLAN/DUMPFILES/Dmp6/kring1_veeafv_vee", "-5"},  // 31 heifers bought, 12 cows sold
+        {"PLAN/DUMPFILES/Dmp6/kring1_veeafv_mut", "9"},
         {"PLAN/KRINGLOOP/kringbed_check1", "0.00"},
     };
     std::vector<TVerschil> v;
@@ -682,12 +690,13 @@ TEST(EigenschappenVanUitvoer, DeVastleggingVanOverigeGraasdierenIsGeenStroom) {
 
     d.Velden["PLAN/DUMPFILES/Dmp1/vastleg_mlk_P"] = "-2581";
     d.Velden["PLAN/DUMPFILES/Dmp1/excrbr_ovg_N"] = "-706";
+    d.Velden["PLAN/DUMPFILES/Dmp6/kring1_veeafv_mlk"] = "-62";
     d.Velden["PLAN/KRINGLOOP/kringbed_check1"] = "-0.04";
     EigenschappenVanUitvoer(d, v);
     std::vector<std::string> wat;
     for (const TVerschil& x : v) wat.push_back(x.Wat);
     EXPECT_EQ(wat, (std::vector<std::string>{"negatief excrbr_ovg_N", "negatief vastleg_mlk_P",
-                                             "kringloop kringbed_check1"}));
+                                             "negatief kring1_veeafv_mlk", "kringloop kringbed_check1"}));
 }
 
 // What holds of each farm whatever the door: GOED at the check if and only if the run
@@ -977,8 +986,10 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
             hoofd.Dumps.VervangRijen(zonder.Dumps);
         }
         std::map<std::string, std::string> meldingen;
+        // Only a farm calculated with the cycle reads EXTRA at any door; without it (optie1) no
+        // door, the library neither, has anything of it to leave out.
         for (const TBoerderij& f : farms)
-            if (std::regex_search(f.Doc.Paden, std::regex("\\bEXTRA\\b")))
+            if (std::regex_search(f.Doc.Paden, std::regex("\\bEXTRA\\b")) && !std::regex_search(f.Doc.Paden, std::regex("\\boptie1\\b")))
                 meldingen[f.Doc.Naam] = "EXTRA (aangepaste gewichten, pensfermentatie, methaanoxidatie) wordt in een rekenbibliotheek niet meegerekend";
         const char* bib = familie == TFamilie::ombrisk ? "drelmo" : familie == TFamilie::zuz ? "saltek" : "fenrow";
         const TAntwoord b = Bibliotheek(map / "bibliotheek", alle, familie);
