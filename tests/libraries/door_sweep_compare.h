@@ -104,6 +104,18 @@ struct TVerschil {
     std::string Detail;  // the door's value against the main job's
 };
 
+// The KvK number of each of a document's current years, in document order: every plan but the
+// history years an Ombrisk document holds beside its own (historie_nr 1 or 2), which the run
+// calculates as that year's history, never as a plan of their own.
+inline std::vector<std::string> HuidigeKvks(const std::string& tekst) {
+    std::vector<std::string> uit;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(tekst.data(), tekst.size())) return uit;
+    for (const pugi::xpath_node& n : doc.select_nodes("//kvk_nummer"))
+        if (n.node().parent().child("historie_nr").text().as_int(0) == 0) uit.push_back(n.node().text().get());
+    return uit;
+}
+
 // --- output documents ---------------------------------------------------------------------------
 
 struct TVeldenDocument {
@@ -431,19 +443,33 @@ inline void VergelijkDumps(const TDumpTabellen& deur, const TDumpIndex& id, cons
 // --- signal lists -----------------------------------------------------------------------------
 
 // A signal list by plan, in the list's order: each block under the line that names the plan's
-// file, with that file's stem (two farms of one plan name may have one stem).
-inline std::vector<std::pair<std::string, std::vector<std::string>>> SignaalBlokken(const std::string& tekst) {
-    std::vector<std::pair<std::string, std::vector<std::string>>> blokken;
+// file, with that file's stem (two farms of one plan name may have one stem) and the plan's number
+// where the line gives it: a document's second current year on is headed "<file> (plan N)".
+struct TSignaalBlok {
+    std::string Stam;
+    int Plan = 1;
+    std::vector<std::string> Regels;
+};
+inline std::vector<TSignaalBlok> SignaalBlokken(const std::string& tekst) {
+    std::vector<TSignaalBlok> blokken;
     for (const std::string& r : Regels(tekst)) {
         if (r.empty()) continue;
         if (r[0] != '\t') {
-            std::string stam = r;
+            TSignaalBlok blok{r, 1, {}};
+            std::string& stam = blok.Stam;
+            if (const std::size_t p = stam.rfind(" (plan "); p != std::string::npos && stam.back() == ')') {
+                const std::string nr = stam.substr(p + 7, stam.size() - p - 8);
+                if (!nr.empty() && nr.find_first_not_of("0123456789") == std::string::npos) {
+                    blok.Plan = std::stoi(nr);
+                    stam.resize(p);
+                }
+            }
             if (const std::size_t s = stam.find_last_of("/\\"); s != std::string::npos) stam = stam.substr(s + 1);
             if (const std::size_t p = stam.rfind('.'); p != std::string::npos) stam = stam.substr(0, p);
-            blokken.push_back({stam, {}});
+            blokken.push_back(std::move(blok));
             continue;
         }
-        if (!blokken.empty()) blokken.back().second.push_back(r);
+        if (!blokken.empty()) blokken.back().Regels.push_back(r);
     }
     return blokken;
 }

@@ -31,6 +31,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "batch_support.h"
@@ -40,6 +41,7 @@
 #include "libraries/drelmo/drelmo.h"
 #include "libraries/fenrow/fenrow.h"
 #include "libraries/saltek/saltek.h"
+#include "model/encoding.h"
 #include "model/messages.h"
 #include "model/screen_input_fields.h"
 #include "rolling_window.h"
@@ -110,12 +112,11 @@ struct TBoerderij {
     test::TGegenereerdeBoerderij Doc;
     test::TGegenereerdeBoerderij ZonderExtra;  // as a library takes it
     std::string Kvk;
-    std::vector<std::string> Kvks;  // each plan's, in document order (Kvk the first)
+    std::vector<std::string> Kvks;  // each current year's, in document order (Kvk the first)
     std::shared_ptr<TSchermInvoer> Gelezen;  // its current year as the reader takes it
     std::string Bestand() const { return Doc.Naam + ".xml"; }
     void ZetKvks() {
-        static const std::regex kvk("<kvk_nummer>(\\d+)</kvk_nummer>");
-        for (std::sregex_iterator m(Doc.Tekst.begin(), Doc.Tekst.end(), kvk), eind; m != eind; ++m) Kvks.push_back((*m)[1]);
+        Kvks = deurtest::HuidigeKvks(Doc.Tekst);
         if (!Kvks.empty()) Kvk = Kvks.front();
     }
     // The document's (first) plan name.
@@ -271,12 +272,22 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     const fs::path multi = map / "Multi";
     // A farm's files in Multi are named after its plan: the batch's list says which input file
     // each came from.
+    // With each file's place among its farm's plans: as the batch processed a document's plans,
+    // or as the check saved them into the native files the batch took (which it took by name).
     std::map<std::string, const TBoerderij*> vanRij;
+    std::map<std::string, std::size_t> plaatsVan;
+    std::map<const TBoerderij*, std::size_t> gezien;
     for (const TAutomaatRij& rij : b.automaat.LstAutomat)
-        for (const TBoerderij* f : gegeven)
-            for (const std::string& bestand : bestanden[f->Doc.Naam])
-                if (!rij.Bron.empty() && fs::path(rij.Bron).filename() == bestand)
-                    vanRij[fs::path(rij.Rekenset).stem().string()] = f;
+        for (const TBoerderij* f : gegeven) {
+            const std::vector<std::string>& eigen = bestanden[f->Doc.Naam];
+            const auto bron = std::find_if(eigen.begin(), eigen.end(), [&](const std::string& bestand) {
+                return !rij.Bron.empty() && fs::path(rij.Bron).filename() == bestand;
+            });
+            if (bron == eigen.end()) continue;
+            const std::string stam = fs::path(rij.Rekenset).stem().string();
+            vanRij[stam] = f;
+            plaatsVan[stam] = xml ? gezien[f]++ : static_cast<std::size_t>(bron - eigen.begin());
+        }
     const auto vanBoerderij = [&](const std::string& naam) -> const TBoerderij* {
         if (const auto r = vanRij.find(fs::path(naam).stem().string()); r != vanRij.end()) return r->second;
         for (const TBoerderij* f : gegeven) {
@@ -292,19 +303,16 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
         if (r.size() > 4 && r.compare(r.size() - 4, 4, ".tvn") == 0) huidig = vanBoerderij(r);
         if (huidig) a.LogPerBoerderij[huidig->Doc.Naam] += r + "\n";
     }
-    // Each plan's output document, named after its input file or its plan, in the document's
-    // order: as the batch processed a document's plans, or as the check saved them into the
-    // native files the batch took (which it took by name), for a plan whose document names none.
+    // Each plan's output document, named after its input file or its plan, in the order of the
+    // farm's plans.
     std::map<std::string, std::vector<std::pair<std::size_t, std::string>>> perPlan;
     for (const TAutomaatRij& rij : b.automaat.LstAutomat) {
         if (rij.XmlUitvoer.empty()) continue;
         const std::string stam = rij.XmlUitvoer.substr(0, rij.XmlUitvoer.size() - 8);
         const TBoerderij* f = vanBoerderij(stam + ".tvn");
         if (!f) continue;
-        const std::vector<std::string>& eigen = bestanden[f->Doc.Naam];
-        const std::size_t plaats = xml ? perPlan[f->Doc.Naam].size()
-                                       : static_cast<std::size_t>(std::find(eigen.begin(), eigen.end(), stam + ".tvn") - eigen.begin());
-        perPlan[f->Doc.Naam].emplace_back(plaats, rij.XmlUitvoer);
+        const auto p = plaatsVan.find(stam);
+        perPlan[f->Doc.Naam].emplace_back(p == plaatsVan.end() ? perPlan[f->Doc.Naam].size() : p->second, rij.XmlUitvoer);
     }
     for (auto& [naam, lijst] : perPlan) {
         std::stable_sort(lijst.begin(), lijst.end());
@@ -314,10 +322,17 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     a.Signalen = Lees(b.automaat.LblSgnFile);
     a.MetSignaallijst = true;
     a.Boerderijen = gegeven;
+    // The stems that head a farm's signal blocks, in the order of its plans: its files in Multi,
+    // then (over native files) the files the check saved.
+    std::map<std::string, std::vector<std::pair<std::size_t, std::string>>> inMulti;
+    for (const auto& [stam, f] : vanRij) inMulti[f->Doc.Naam].emplace_back(plaatsVan.at(stam), stam);
+    for (auto& [farm, stammen] : inMulti) {
+        std::stable_sort(stammen.begin(), stammen.end());
+        for (const auto& [plaats, stam] : stammen) a.Stam[farm].push_back(stam);
+    }
     if (!xml)
         for (const auto& [farm, eigen] : bestanden)
             for (const std::string& naam : eigen) a.Stam[farm].push_back(fs::path(naam).stem().string());
-    for (const auto& [stam, f] : vanRij) a.Stam[f->Doc.Naam].push_back(stam);
     return a;
 }
 
@@ -503,28 +518,35 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
                TFamilie familie, const std::vector<const TBoerderij*>& farms, const std::map<std::string, std::string>& meldingen,
                std::vector<TGevonden>& uit) {
     // The signal lists by farm: a block's header names the farm's file or its plan. A farm of
-    // several plans has a block for each, in the order of their files' names (a batch over native
-    // files takes them so), each begun by a line of its own so that a block one door lacks is not
-    // read into the next. Farms that share a plan name share the header (or take it with a
-    // counter): in the list's order, one block for each, when each has one.
+    // several plans has a block for each, in the order of its plans (the header's plan number, or
+    // the place of the file the door named after the plan), each begun by a line of its own so
+    // that a block one door lacks is not read into the next. Farms that share a plan name share
+    // the header (or take it with a counter): in the list's order, one block for each, when each
+    // has one.
     const auto perBoerderij = [&](const std::string& tekst, const TAntwoord& a) {
-        using TBlok = std::pair<std::string, std::vector<std::string>>;
-        std::map<std::string, std::vector<TBlok>> gelezen;
+        using TBlok = deurtest::TSignaalBlok;
+        std::map<std::string, std::vector<std::pair<std::size_t, const TBlok*>>> gelezen;
         std::map<std::string, std::vector<const TBlok*>> gedeeld;  // by header
-        const auto lijst = deurtest::SignaalBlokken(tekst);
+        // The list is in Windows-1252, the names of the files the door wrote in UTF-8.
+        const auto lijst = deurtest::SignaalBlokken(Cp1252NaarUtf8(tekst));
         for (const TBlok& blok : lijst) {
-            const std::string& kop = blok.first;
+            const std::string& kop = blok.Stam;
             const TBoerderij* eigen = nullptr;
+            std::size_t plan = static_cast<std::size_t>(blok.Plan);
             for (const TBoerderij* f : farms) {
-                const auto s = a.Stam.find(f->Doc.Naam);
-                if (kop == f->Doc.Naam || kop.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos ||
-                    (s != a.Stam.end() && std::find(s->second.begin(), s->second.end(), kop) != s->second.end())) {
+                bool vanStam = false;
+                if (const auto s = a.Stam.find(f->Doc.Naam); s != a.Stam.end())
+                    if (const auto p = std::find(s->second.begin(), s->second.end(), kop); p != s->second.end()) {
+                        plan = static_cast<std::size_t>(p - s->second.begin()) + 1;
+                        vanStam = true;
+                    }
+                if (vanStam || kop == f->Doc.Naam || kop.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos) {
                     eigen = f;
                     break;
                 }
             }
             if (eigen) {
-                gelezen[eigen->Doc.Naam].push_back(blok);
+                gelezen[eigen->Doc.Naam].emplace_back(plan, &blok);
                 continue;
             }
             // The file a door names second after a plan takes a counter: "<plan>_2".
@@ -537,7 +559,8 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
             for (const TBoerderij* f : a.Boerderijen.empty() ? farms : a.Boerderijen)
                 if (f->PlanNaam() == kop) namen.push_back(f);
             if (namen.size() == delen.size())
-                for (std::size_t i = 0; i < namen.size(); ++i) gelezen[namen[i]->Doc.Naam].push_back(*delen[i]);
+                for (std::size_t i = 0; i < namen.size(); ++i)
+                    gelezen[namen[i]->Doc.Naam].emplace_back(static_cast<std::size_t>(delen[i]->Plan), delen[i]);
         }
         std::map<std::string, std::vector<std::string>> blokken;
         for (auto& [naam, l] : gelezen) {
@@ -545,7 +568,7 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
             std::vector<std::string>& b = blokken[naam];
             for (std::size_t i = 0; i < l.size(); ++i) {
                 b.push_back("blok " + std::to_string(i + 1));
-                b.insert(b.end(), l[i].second.begin(), l[i].second.end());
+                b.insert(b.end(), l[i].second->Regels.begin(), l[i].second->Regels.end());
             }
         }
         return blokken;
@@ -697,6 +720,29 @@ TEST(EigenschappenVanUitvoer, DeVastleggingVanOverigeGraasdierenIsGeenStroom) {
     for (const TVerschil& x : v) wat.push_back(x.Wat);
     EXPECT_EQ(wat, (std::vector<std::string>{"negatief excrbr_ovg_N", "negatief vastleg_mlk_P",
                                              "negatief kring1_veeafv_mlk", "kringloop kringbed_check1"}));
+}
+
+// A farm's plans as the sweep pairs them: the current years of a document (an Ombrisk
+// document's history years are none of them, a ZUZ document's second plan is one), and each
+// signal block with the plan its header names.
+TEST(DeurenSweepPlannen, EenDocumentsHuidigeJarenEnHunSignaalblokken) {
+    const std::string ombrisk =
+        "<ZR013_Input><PLAN><ALGEMEEN><kvk_nummer>55155939</kvk_nummer><historie_nr>0</historie_nr></ALGEMEEN></PLAN>"
+        "<PLAN><ALGEMEEN><kvk_nummer>55155939</kvk_nummer><historie_nr>1</historie_nr></ALGEMEEN></PLAN>"
+        "<PLAN><ALGEMEEN><kvk_nummer>30412877</kvk_nummer><historie_nr>2</historie_nr></ALGEMEEN></PLAN></ZR013_Input>";
+    const std::string zuz = "<ZUZ013_Input><PLAN><ALGEMEEN><kvk_nummer>61820344</kvk_nummer></ALGEMEEN></PLAN>"
+                            "<PLAN><ALGEMEEN><kvk_nummer>61820345</kvk_nummer></ALGEMEEN></PLAN></ZUZ013_Input>";
+    EXPECT_EQ(deurtest::HuidigeKvks(ombrisk), std::vector<std::string>{"55155939"});
+    EXPECT_EQ(deurtest::HuidigeKvks(zuz), (std::vector<std::string>{"61820344", "61820345"}));
+
+    const auto blokken = deurtest::SignaalBlokken(
+        "/m/docs/zuz_21.xml\n\tInvoer\t11223\n\n/m/docs/zuz_21.xml (plan 2)\n\tResult\t23111\n"
+        "/m/Multi/Melkveebedrijf 2025 locatie 2_3.tvn\n\tInvoer\t11222\n");
+    ASSERT_EQ(blokken.size(), 3u);
+    EXPECT_EQ(std::make_tuple(blokken[0].Stam, blokken[0].Plan, blokken[0].Regels),
+              std::make_tuple(std::string("zuz_21"), 1, std::vector<std::string>{"\tInvoer\t11223"}));
+    EXPECT_EQ(std::make_tuple(blokken[1].Stam, blokken[1].Plan), std::make_tuple(std::string("zuz_21"), 2));
+    EXPECT_EQ(std::make_tuple(blokken[2].Stam, blokken[2].Plan), std::make_tuple(std::string("Melkveebedrijf 2025 locatie 2_3"), 1));
 }
 
 // What holds of each farm whatever the door: GOED at the check if and only if the run
