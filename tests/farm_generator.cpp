@@ -1030,9 +1030,17 @@ std::vector<TPartij> Voer(const TBedrijf& b) {
             lots.push_back(l);
         }
     }
-    // One laid-in lot with a content typed as 0, and one with a content left empty.
+    // One laid-in lot with a content typed as 0, and one with a content left empty. The empty
+    // one is the calves' milk powder, whose P the window raises to its column's minimum: a
+    // roughage lot's P may be 0 there, and a large lot without P leaves the slurry less
+    // phosphate than the farm moves and stores, which the run rightly refuses.
     if (b.GehalteNul) lots.front().ReNul = true;
-    if (b.GehalteLeeg) lots[lots.size() > 1 ? 1 : 0].PLeeg = true;
+    if (b.GehalteLeeg)
+        for (TPartij& l : lots)
+            if (l.Soort == std::string_view("Melkpoeder")) {
+                l.PLeeg = true;
+                break;
+            }
     return lots;
 }
 
@@ -1535,6 +1543,9 @@ void Orgmest(TXml& x, const TBedrijf& b) {
     TSoort soorten[11];
     soorten[0] = {true, 0, b.S(b.DrijfmestAfvoer), b.DrijfmestBegin, dmEind, r.Uniform(3.8, 4.7), r.Uniform(1.35, 1.8),
                   0.3 * dmOver, true};
+    // Separated where it falls, the slurry keeps the dung and the urine goes with the thin
+    // fraction: what is sold and stored of it is as poor in N as the farm's own.
+    if (b.PrimairScheiden && b.nKoe > 0) soorten[0].N *= 0.35;
     {
         const double begin = Rond(b.VastemestProductie * r.Uniform(0.1, 0.4), 0);
         const double eind = Rond(begin * r.Uniform(0.8, 1.2), 0);
@@ -1570,6 +1581,14 @@ void Orgmest(TXml& x, const TBedrijf& b) {
         soorten[6] = {true, 0, 0, 0, 0, rf.Uniform(6, 9), rf.Uniform(5, 8), 0, false};
     }
     if (b.Strippen) soorten[7] = {true, 0, 0, 0, 0, 0, 0, 0, false};
+    // A cow housing's air scrubber fills a store of scrubber water, in store at the start and
+    // less of it at the end: a part-year's own water alone may be under half a tonne, which
+    // the run takes for N without tonnes. Drawn apart, so that no other value moves.
+    TLoting rs(Zaad(b.Zaad, "spuiwater"));
+    if (b.Luchtwasser && b.nKoe > 0) {
+        const double begin = Rond(rs.Uniform(4, 15), 0);
+        soorten[7] = {true, 0, 0, begin, Rond(begin * rs.Uniform(0.3, 0.8), 0), rs.Uniform(40, 50), 0, 0, false};
+    }
     if (digestaat > 0 || b.EigenVergister) {
         const double gemaakt = b.S(b.Vergist + b.Substraat) * 0.93;
         const double begin = b.EigenVergister ? Rond(gemaakt * r.Uniform(0.1, 0.2), 0) : 0;
@@ -1590,11 +1609,12 @@ void Orgmest(TXml& x, const TBedrijf& b) {
             x.Getal("kgp2o5", ton > 0 ? ton * m.P : 0);
             x.Sluit(t);
         };
+        TLoting& rv = k == 7 ? rs : r;
         auto voorraad = [&](const char* t, double ton) {
             x.Open(t);
             x.Getal("tonmest", ton);
-            x.Getal("gehn", ton > 0 ? m.N * r.Uniform(0.97, 1.03) : 0, 2);
-            x.Getal("gehp2o5", ton > 0 ? m.P * r.Uniform(0.97, 1.03) : 0, 2);
+            x.Getal("gehn", ton > 0 ? m.N * rv.Uniform(0.97, 1.03) : 0, 2);
+            x.Getal("gehp2o5", ton > 0 ? m.P * rv.Uniform(0.97, 1.03) : 0, 2);
             x.Sluit(t);
         };
         aanAfv("Aanvoer", m.Aanvoer);

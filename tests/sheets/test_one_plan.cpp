@@ -518,7 +518,7 @@ TEST(EenPlanGehouden, HydrologieVanEenVeenbedrijfBlijftInDeNavigatorZoalsGeschre
         const char* pad;
     };
     // The farm's own ditch distance, summer level and emission; the postcode's own texts.
-    const TGeval gevallen[] = {{1, " eigen-hydrologie "}, {3, " 2811AB "}};
+    const TGeval gevallen[] = {{4, " eigen-hydrologie "}, {3, " 2811AB "}};
     for (const TGeval& g : gevallen) {
         SCOPED_TRACE(g.pad);
         const test::TGegenereerdeBoerderij boerderij = test::GenereerBoerderij(g.zaad, test::TFamilie::navigator);
