@@ -88,6 +88,10 @@ char afbreekTekst[1024];
 std::atomic<std::size_t> afbreekLengte{0};
 // The log's descriptor for the handler, which cannot use the stream.
 std::atomic<int> logFd{-1};
+// In a child of InEigenProces, the pipe to its parent: the handler marks there that it told the
+// fault, so that the parent tells one the child could not (a fault the handler itself cannot
+// run through, as a stack that may not grow under an address-space limit).
+std::atomic<int> kindPijpFd{-1};
 
 constexpr int kFouten[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP};
 struct sigaction vorigeActies[std::size(kFouten)];
@@ -102,13 +106,8 @@ void SchrijfAlles(int fd, const char* tekst, std::size_t n) {
     }
 }
 
-// A fault (a crash inside a library, an abort): the temporary files go and the work it stopped is
-// told; then the signal takes its course as it would have, through the handler that was there
-// before (the address checker's report, or the system's end of the process).
-extern "C" void RuimOpNaFout(int signaal, siginfo_t* info, void*) {
-    const int fout = errno;
-    StopWerkKind();
-    RuimTijdelijkeOp();
+// The sentence of the work a fault stopped, on the terminal and in the log.
+void VertelAfbreken() {
     if (const std::size_t n = afbreekLengte.load(); n > 0) {
         SchrijfAlles(2, "\n", 1);
         SchrijfAlles(2, afbreekTekst, n);
@@ -119,6 +118,17 @@ extern "C" void RuimOpNaFout(int signaal, siginfo_t* info, void*) {
             SchrijfAlles(log, "\r\n", 2);
         }
     }
+}
+
+// A fault (a crash inside a library, an abort): the temporary files go and the work it stopped is
+// told; then the signal takes its course as it would have, through the handler that was there
+// before (the address checker's report, or the system's end of the process).
+extern "C" void RuimOpNaFout(int signaal, siginfo_t* info, void*) {
+    const int fout = errno;
+    StopWerkKind();
+    RuimTijdelijkeOp();
+    VertelAfbreken();
+    if (const int pijp = kindPijpFd.load(); pijp >= 0) SchrijfAlles(pijp, "T", 1);
     for (std::size_t i = 0; i < std::size(kFouten); ++i)
         if (kFouten[i] == signaal) ::sigaction(signaal, &vorigeActies[i], nullptr);
     errno = fout;
@@ -211,6 +221,7 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
     if (kind < 0) {
         opgehouden.reset();
         ::close(pijp[0]);
+        kindPijpFd.store(pijp[1]);
         ::close(pijp[1]);
         throw std::bad_alloc();
     }
@@ -221,6 +232,7 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
         if (::getppid() != ouder) ::_exit(1);
         opgehouden.reset();
         ::close(pijp[0]);
+        kindPijpFd.store(pijp[1]);
         // What went wrong, back to the parent: 'G' memory, 'F' and a text.
         int code = 1;
         try {
@@ -255,7 +267,11 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
     while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
     }
     werkKind.store(0);
-    if (!WIFEXITED(status)) return std::nullopt;
+    if (!WIFEXITED(status)) {
+        // Told by the child's handler ('T'), or here when it could not run.
+        if (fout.empty() || fout[0] != 'T') VertelAfbreken();
+        return std::nullopt;
+    }
     if (fout.empty()) return WEXITSTATUS(status) == 0;
     if (fout[0] == 'G') throw std::bad_alloc();
     throw EFout(fout.substr(1));

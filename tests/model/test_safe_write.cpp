@@ -3,12 +3,14 @@
 // it, and a link to it stays a link with its target written.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "model/error.h"
@@ -154,3 +156,22 @@ TEST(VeiligSchrijven, AlleenEenAchtergelatenTijdelijkBestandVanOnsIsVanEenGestop
 
 }  // namespace
 }  // namespace tolvane
+
+// A drawing child that ends by a fault its own handler cannot tell (killed outright, or a stack
+// that may not grow under an address-space limit) is told by its parent: the work it stopped is
+// never lost without a word. A child that ends normally tells nothing of the kind.
+TEST(EigenProces, EenKindDatZonderWoordStoptWordtDoorDeOuderVerteld) {
+    const tolvane::TAfbreekMelding melding("De rapporten zijn niet alle gemaakt: het tekenen is afgebroken (proef)");
+    testing::internal::CaptureStderr();
+    const std::optional<bool> gestopt = tolvane::InEigenProces([] {
+        ::raise(SIGKILL);
+        return true;
+    });
+    const std::string verteld = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(gestopt.has_value());
+    EXPECT_NE(verteld.find("het tekenen is afgebroken (proef)"), std::string::npos) << verteld;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(tolvane::InEigenProces([] { return true; }), std::optional<bool>(true));
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("afgebroken"), std::string::npos);
+}
