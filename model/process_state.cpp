@@ -221,7 +221,6 @@ std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
     if (kind < 0) {
         opgehouden.reset();
         ::close(pijp[0]);
-        kindPijpFd.store(pijp[1]);
         ::close(pijp[1]);
         throw std::bad_alloc();
     }
