@@ -606,9 +606,25 @@ void TRapportPagina::TekenKengetallen() {
             } else {
                 gem = GemiddeldeTekst(formaat, jaar, h1, h2);
             }
+            // A row whose widest figure is wider than its column (a farm's CO2 on peat runs to seven
+            // digits) is set smaller, all five alike, on the line of the 10 pt label beside it.
+            const int ruimte = static_cast<int>(Round(2.25 * KolomBreedte)) - 40;
+            const std::string* const cellen[] = {&jaar, &h1, &h2, &ref, &gem};
+            int grootte = 10;
+            for (; grootte > 7; --grootte) {
+                ZetStijl(grootte, false);
+                int breedste = 0;
+                for (const std::string* c : cellen)
+                    breedste = std::max(breedste, Canvas.TextWidth(*c));
+                if (breedste <= ruimte) break;
+            }
+            ZetStijl(10, false);
+            const double zak = (10 - grootte) * 18.0 / RijHoogte;
             auto waarde = [&](const std::string& tekst, double kolom) {
                 Canvas.Font.Kleur = voordeel ? KleurTeken(tekst) : clZwart;
-                PrintTekst(2, tekst, kolom, regelF);
+                ZetStijl(grootte, false);
+                PrintTekst(2, tekst, kolom, regelF + zak);
+                ZetStijl(10, false);
                 Canvas.Font.Kleur = clZwart;
             };
             waarde(h2, 26.5);

@@ -961,14 +961,20 @@ std::vector<TPartij> Voer(const TBedrijf& b) {
         l.PcNatuur = 100;
         lots.push_back(l);
     }
-    if (smDeel > 0) {
-        TPartij l = partij({"Snijmais", eigenMais ? "Snijmais " + dit : "Snijmais aangekocht", "SM_10000", smDeel * gevoerd,
-                           r.Uniform(320, 390), r.Uniform(940, 1010), r.Uniform(62, 78), r.Uniform(1.8, 2.2), !eigenMais});
+    // Own maize is what its land gives, about 12,000 kVEM a hectare laid in (some 16 t DS harvested);
+    // a herd that eats more from a small field buys the rest.
+    double smEigen = smDeel * gevoerd, smKoop = 0;
+    if (eigenMais && smEigen > b.OppMais() * 12000) smKoop = smEigen - b.OppMais() * 12000, smEigen -= smKoop;
+    auto mais = [&](const std::string& omschr, double kvem, bool aankoop) {
+        TPartij l = partij({"Snijmais", omschr, "SM_10000", kvem, r.Uniform(320, 390), r.Uniform(940, 1010),
+                           r.Uniform(62, 78), r.Uniform(1.8, 2.2), aankoop});
         l.Zet = Rond(r.Uniform(300, 380), 0);
         l.Ndf = Rond(r.Uniform(350, 400), 0);
         l.Ras = Rond(r.Uniform(30, 45), 0);
         lots.push_back(l);
-    }
+    };
+    if (smDeel > 0) mais(eigenMais ? "Snijmais " + dit : "Snijmais aangekocht", smEigen, !eigenMais);
+    if (smKoop > 0) mais("Snijmais aangekocht", smKoop, true);
     if (ntDeel > 0) {
         // Wet by-products bought, or whole-crop silage of the farm's own cereals.
         const bool gps = b.AkkerH[0] > 0.5;

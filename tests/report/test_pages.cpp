@@ -314,6 +314,36 @@ TEST(RapportKengetallen, AdvantageMeansSignedAndColouredAndTheYoungStockFootprin
                                         "123", "99", "123"}));
 }
 
+// A farm's CO2 on peat runs to seven digits in every year: the row is set smaller so that no
+// figure runs into the column beside it, each still on its column and on its row's line.
+TEST(RapportKengetallen, SevenDigitFiguresStayInTheirColumns) {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    p.KiesSecties({13});
+    p.Invoer->TypeZUZ = "MK";
+    p.Uitvoer->ScoreBkgNIR[3] = {"1264925", "1356878"};
+    THistorie h;
+    h.FRekenUitvoer1->ScoreBkgNIR[3][1] = "1271896";
+    h.FRekenUitvoer2->ScoreBkgNIR[3][1] = "1364356";
+    TRapportGegevens g = p.Gegevens();
+    g.Historie = &h;
+    ZetDecimaalteken('.');
+    TOpnameCanvas c;
+    p.Rapport.PrintRapport(g, c, 3);
+    for (const std::string& f : OpmaakFouten(c.Opname())) ADD_FAILURE() << f;
+    const auto t = PaginaTekstRegels(c.Opname());
+    const TPaginaTekstRegel* label = Zoek(t, "Bedrijf sector landbouw: kooldioxide (kg CO2)");
+    ASSERT_NE(label, nullptr);
+    for (const auto& [tekst, kolom] : {std::pair<std::string_view, double>{"1264925", 22}, {"1271896", 24.25},
+                                       {"1364356", 26.5}, {"1300392", 28.75}, {"1356878", 31}}) {
+        SCOPED_TRACE(tekst);
+        const TPaginaTekstRegel* w = Zoek(t, tekst);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(Rechts(w, kolom));
+        EXPECT_NEAR(w->Y, label->Y, 40);
+    }
+}
+
 // --- excretion -----------------------------------------------------------------------------------
 
 TEST(RapportExcretie, YoungStockHasNoMilkRowsAndTonnesOnlyInTheCycleReport) {
