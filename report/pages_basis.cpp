@@ -606,8 +606,9 @@ void TRapportPagina::TekenKengetallen() {
             } else {
                 gem = GemiddeldeTekst(formaat, jaar, h1, h2);
             }
-            // A row whose widest figure is wider than its column (a farm's CO2 on peat runs to seven
-            // digits) is set smaller, all five alike, on the line of the 10 pt label beside it.
+            // A row whose widest figure is wider than its column (seven digits, as a small field
+            // credited with a large harvest gives) is set smaller, all five alike, on the line of the
+            // 10 pt label beside it.
             const int ruimte = static_cast<int>(Round(2.25 * KolomBreedte)) - 40;
             const std::string* const cellen[] = {&jaar, &h1, &h2, &ref, &gem};
             int grootte = 10;

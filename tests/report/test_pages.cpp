@@ -314,8 +314,9 @@ TEST(RapportKengetallen, AdvantageMeansSignedAndColouredAndTheYoungStockFootprin
                                         "123", "99", "123"}));
 }
 
-// A farm's CO2 on peat runs to seven digits in every year: the row is set smaller so that no
-// figure runs into the column beside it, each still on its column and on its row's line.
+// Seven digits in every year (a small field credited with a large harvest, or a farm-level
+// figure of a very large farm): the row is set smaller so that no figure runs into the column
+// beside it, each still on its column and on its row's line.
 TEST(RapportKengetallen, SevenDigitFiguresStayInTheirColumns) {
     TRapportPlan p = TRapportPlan::Kring();
     p.Scherm->Jaartal = 2025;
