@@ -54,14 +54,19 @@ const TPaginaTekstRegel* Zoek(const std::vector<TPaginaTekstRegel>& teksten, std
     return nullptr;
 }
 
-std::vector<TPaginaTekstRegel> TekenRapportPagina(TRapportPlan& p, int pagina, const THistorie* historie = nullptr) {
+// The recorded drawing calls of one page.
+std::string OpnameVanPagina(TRapportPlan& p, int pagina, const THistorie* historie = nullptr) {
     // The numbers the pages format themselves follow the process's separator.
     ZetDecimaalteken('.');
     TRapportGegevens g = p.Gegevens();
     g.Historie = historie;
     TOpnameCanvas c;
     p.Rapport.PrintRapport(g, c, pagina);
-    return PaginaTekstRegels(c.Opname());
+    return c.Opname();
+}
+
+std::vector<TPaginaTekstRegel> TekenRapportPagina(TRapportPlan& p, int pagina, const THistorie* historie = nullptr) {
+    return PaginaTekstRegels(OpnameVanPagina(p, pagina, historie));
 }
 
 // Right-aligned at a column: its right edge on the column.
@@ -326,13 +331,9 @@ TEST(RapportKengetallen, SevenDigitFiguresStayInTheirColumns) {
     THistorie h;
     h.FRekenUitvoer1->ScoreBkgNIR[3][1] = "1271896";
     h.FRekenUitvoer2->ScoreBkgNIR[3][1] = "1364356";
-    TRapportGegevens g = p.Gegevens();
-    g.Historie = &h;
-    ZetDecimaalteken('.');
-    TOpnameCanvas c;
-    p.Rapport.PrintRapport(g, c, 3);
-    for (const std::string& f : OpmaakFouten(c.Opname())) ADD_FAILURE() << f;
-    const auto t = PaginaTekstRegels(c.Opname());
+    const std::string opname = OpnameVanPagina(p, 3, &h);
+    for (const std::string& f : OpmaakFouten(opname)) ADD_FAILURE() << f;
+    const auto t = PaginaTekstRegels(opname);
     const TPaginaTekstRegel* label = Zoek(t, "Bedrijf sector landbouw: kooldioxide (kg CO2)");
     ASSERT_NE(label, nullptr);
     for (const auto& [tekst, kolom] : {std::pair<std::string_view, double>{"1264925", 22}, {"1271896", 24.25},
