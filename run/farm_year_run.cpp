@@ -72,15 +72,6 @@ void ZetEvaluatie(TSchermInvoer& scherm, const TRunInstelling& instelling) {
     scherm.EvaluatieTxt = EvaluatieTekst(instelling.Evaluatie);
 }
 
-// The edition a plan of `programma` runs as, and its screen input made that edition's: release
-// and flags, as the edition's window sets them on every plan it reads back.
-TRelease ZetEditie(TSchermInvoer& scherm, const TRunInstelling& instelling, TProgramma programma) {
-    const TRelease editie = instelling.Editie.value_or(VolleEditie(programma));
-    if (ProgrammaVanEditie(editie) == programma) ZetEditieVlaggen(scherm, editie);
-    ZetEvaluatie(scherm, instelling);
-    return editie;
-}
-
 // What preparing a plan as its edition changed, for the door to tell as it tells it.
 struct TVoorbereid {
     std::vector<std::string> NietMeegerekend;  // what the edition leaves out
@@ -88,9 +79,10 @@ struct TVoorbereid {
     std::vector<std::string> VoerNullen;       // the feed contents of 0 raised
 };
 
-// The one preparation of a plan for its calculation, the run's and the checker's: made edition
-// `editie`'s where that edition is of `programma`, less what the edition leaves out, its derived
-// fields derived and a feed content of 0 raised to its column's minimum. Tells nothing.
+// The one preparation of a plan for its calculation, the run's, a history year's and the
+// checker's: made edition `editie`'s where that edition is of `programma` (release and flags, as
+// the edition's window sets them on every plan it reads back), less what the edition leaves out,
+// its derived fields derived and a feed content of 0 raised to its column's minimum. Tells nothing.
 TVoorbereid BereidVoor(TSchermInvoer& scherm, TRelease editie, TProgramma programma) {
     if (ProgrammaVanEditie(editie) == programma) ZetEditieVlaggen(scherm, editie);
     TVoorbereid v;
@@ -179,12 +171,12 @@ bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herko
         RunMeld(lijst, GeenHistorieInEditie(instelling.Kop, editie));
         return false;
     }
-    ZetEditie(scherm, instelling, prog_vum);
+    ZetEvaluatie(scherm, instelling);
+    const TVoorbereid v = BereidVoor(scherm, editie, prog_vum);
     // Headed as the current year's messages are: by the year's own plan.
     const std::string kop = planNaam.find_first_not_of(' ') != std::string::npos ? planNaam : "Historie" + IntNaarTekst(jaar);
-    const std::vector<std::string> weg = PasEditieToe(scherm, editie);
-    if (!weg.empty()) RunMeld(lijst, EditieMelding(kop, weg, editie));
-    LeidAf(scherm, kop, lijst);
+    if (!v.NietMeegerekend.empty()) RunMeld(lijst, EditieMelding(kop, v.NietMeegerekend, editie));
+    MeldAfgeleid(v.Afgeleid, v.VoerNullen, kop, lijst, nullptr);
     if (instelling.Koppen) RunMeld(lijst, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
     TMeldingen meldingen;
     // A screen input is hundreds of kilobytes of texts: one the caller gives up is moved in.
