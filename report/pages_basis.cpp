@@ -276,16 +276,9 @@ void TRapportPagina::TekenPortret() {
         // the largest size down to 7 pt at which its widest share fits beside the next column's,
         // and at 7 pt a share still too wide is shortened within its column.
         const int ruimte = static_cast<int>(Round((kKolommen[1] - kKolommen[0]) * KolomBreedte)) - 40;
-        int grootte = 9;
-        for (; grootte > 7; --grootte) {
-            ZetStijl(grootte, false);
-            int breedste = 0;
-            for (const std::string& c : cellen) breedste = std::max(breedste, Canvas.TextWidth(c));
-            if (breedste <= ruimte) break;
-        }
-        ZetStijl(grootte, false);
-        // A smaller text keeps the line of the 9 pt legend beside it: lower by the ascent it lacks.
-        const double zak = (9 - grootte) * 18.0 / RijHoogte;
+        // On the line of the 9 pt legend beside it.
+        double zak = 0;
+        PassendeGrootte({cellen[0], cellen[1], cellen[2], cellen[3]}, ruimte, 9, zak);
         for (int k = 0; k < 4; ++k) PrintTekst(2, Ingekort(cellen[k], ruimte), kKolommen[k], regel + zak);
         ++regel;
     }
@@ -609,18 +602,10 @@ void TRapportPagina::TekenKengetallen() {
             // A row whose widest figure is wider than its column (seven digits, as a small field
             // credited with a large harvest gives) is set smaller, all five alike, on the line of the
             // 10 pt label beside it.
-            const int ruimte = static_cast<int>(Round(2.25 * KolomBreedte)) - 40;
-            const std::string* const cellen[] = {&jaar, &h1, &h2, &ref, &gem};
-            int grootte = 10;
-            for (; grootte > 7; --grootte) {
-                ZetStijl(grootte, false);
-                int breedste = 0;
-                for (const std::string* c : cellen)
-                    breedste = std::max(breedste, Canvas.TextWidth(*c));
-                if (breedste <= ruimte) break;
-            }
+            double zak = 0;
+            const int grootte =
+                PassendeGrootte({jaar, h1, h2, ref, gem}, static_cast<int>(Round(2.25 * KolomBreedte)) - 40, 10, zak);
             ZetStijl(10, false);
-            const double zak = (10 - grootte) * 18.0 / RijHoogte;
             auto waarde = [&](const std::string& tekst, double kolom) {
                 Canvas.Font.Kleur = voordeel ? KleurTeken(tekst) : clZwart;
                 ZetStijl(grootte, false);

@@ -93,6 +93,21 @@ void TRapportPagina::PrintLabelVoor(std::string_view label, double kolom, double
     PrintTekst(0, Ingekort(label, ruimte), kolom, rij);
 }
 
+int TRapportPagina::PassendeGrootte(std::initializer_list<std::string_view> cellen, int ruimte, int grootte,
+                                    double& zak) {
+    int kleiner = grootte;
+    for (; kleiner > 7; --kleiner) {
+        ZetStijl(kleiner, false);
+        int breedste = 0;
+        for (std::string_view c : cellen) breedste = std::max(breedste, Canvas.TextWidth(c));
+        if (breedste <= ruimte) break;
+    }
+    ZetStijl(kleiner, false);
+    // Lower by the ascent the smaller text lacks.
+    zak = (grootte - kleiner) * 18.0 / RijHoogte;
+    return kleiner;
+}
+
 void TRapportPagina::PrintTekstSchaal(int uitlijning, std::string_view tekst, double kolom, double rij) {
     int x = X(kolom);
     if (uitlijning == 1) x -= Canvas.TextWidth(tekst) / 2;

@@ -244,6 +244,11 @@ public:
     void PrintLabelVoor(std::string_view label, double kolom, double kolWaarde, std::string_view breedste,
                         double rij);
     void PrintTekstSchaal(int uitlijning, std::string_view tekst, double kolom, double rij);
+    // A row of figures too wide for its columns at the `grootte` pt of the text beside it: the
+    // largest size from `grootte` down to 7 pt at which the widest of `cellen` fits `ruimte`
+    // twips (7 when none does), set regular, and in `zak` the rows to lower it by so that it
+    // keeps the line of that text.
+    int PassendeGrootte(std::initializer_list<std::string_view> cellen, int ruimte, int grootte, double& zak);
     void PrintLijnH(single kolVan, single kolTot, single rij);
     void PrintLijnV(single kolom, single rijVan, single rijTot);
     void PrintKader(single rij, single aantal);
