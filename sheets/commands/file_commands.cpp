@@ -210,10 +210,21 @@ void TBestandCommandos::NieuwBestand() {
     voorstel_.clear();
 }
 
+namespace {
+
+// The year the window's farm is over, and the year of this version of the program.
+struct TJaren {
+    int Opgave, Versie;
+};
+TJaren JarenVan(THoofdvenster& venster) {
+    return {JaarUitTekst(venster.C("SpeJaartal").tekst), static_cast<int>(std::lround(venster.FVersie6 / 100.0))};
+}
+
+}  // namespace
+
 bool TBestandCommandos::JaartalOpslaanbaar(bool opslaanAls) const {
-    const int jaar = JaarUitTekst(venster_.C("SpeJaartal").tekst);
-    const int versieJaar = static_cast<int>(std::lround(venster_.FVersie6 / 100.0));
-    if (jaar >= versieJaar || Verwerkingsmodus() == modus_batch) return true;
+    const TJaren jaren = JarenVan(venster_);
+    if (jaren.Opgave >= jaren.Versie || Verwerkingsmodus() == modus_batch) return true;
     if (opslaanAls) {
         switch (venster_.Release()) {
             case zuz_intern: case vum_intern: case vum_plus: case vum_pilot: case qf_standaard: case qf_navigator:
@@ -226,10 +237,10 @@ bool TBestandCommandos::JaartalOpslaanbaar(bool opslaanAls) const {
 
 bool TBestandCommandos::JaartalGoed(bool opslaanAls) {
     if (JaartalOpslaanbaar(opslaanAls)) return true;
-    const int jaar = JaarUitTekst(venster_.C("SpeJaartal").tekst);
-    const int versieJaar = static_cast<int>(std::lround(venster_.FVersie6 / 100.0));
+    const TJaren jaren = JarenVan(venster_);
     ToonMelding("Bestand kan niet worden opgeslagen in deze versie van het programma:\nJaartal van deze versie = " +
-                    std::to_string(versieJaar) + "\n" + "Jaartal van de opgave  = " + std::to_string(jaar) + "\n" + "\n" +
+                    std::to_string(jaren.Versie) + "\n" + "Jaartal van de opgave  = " + std::to_string(jaren.Opgave) +
+                    "\n" + "\n" +
                     "De opgave over een bepaald jaar moet worden ingediend met de versie van dat jaar." + "\n" +
                     "Download en/of open het programma behorende bij het jaartal van opgave.",
                 mtInformation, mbOK);
@@ -248,9 +259,10 @@ bool TBestandCommandos::Opslaan(bool opslaanAls) {
         // A document's farm that was not saved yet is proposed under its plan's name beside it;
         // any farm with a plan under its plan's file name, a typed one under its farmer's.
         const bool document = venster_.FBestandNaam.empty() && !voorstel_.empty();
-        std::string voorstel = document                     ? voorstel_
-                               : !PlanBestandsnaam(venster_.FPlanNaam).empty() ? PlanBestandsnaam(venster_.FPlanNaam) + ".tvn"
-                                   : StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
+        const std::string plan = PlanBestandsnaam(venster_.FPlanNaam);
+        std::string voorstel = document        ? voorstel_
+                               : !plan.empty() ? plan + ".tvn"
+                                               : StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
         const fs::path map = !venster_.FBestandNaam.empty() ? fs::path(venster_.FBestandNaam).parent_path()
                              : document                     ? fs::path(voorstel_).parent_path()
                                                             : fs::path(venster_.FBeginDir);
